@@ -1,0 +1,67 @@
+// dictionary.hpp: nested string dictionaries with shared-handle semantics, read from and
+// written to XML property lists.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Dictionary;
+using DictionaryRef = std::shared_ptr<Dictionary>;
+
+// Class representing a dictionary of string leaves and nested dictionaries. Keys keep their
+// insertion order (also across a write and a read), because callers address entries by position.
+// Dictionaries are shared handles: storing a dictionary under a key stores the same object, so a
+// change made through either handle is seen through both.
+class Dictionary {
+ public:
+  using Value = std::variant<std::string, DictionaryRef>;
+
+  enum class LoadStatus { Ok, Missing, Unreadable };
+
+  static DictionaryRef create();
+
+  // Reads a property-list file whose root is a dictionary. A missing or unreadable file gives an
+  // empty dictionary; `status` (optional) tells which case happened. Integer, real and boolean
+  // leaves are accepted and kept as their text ("12", "0.5", "true"); arrays are skipped.
+  static DictionaryRef createWithContentsOfFile(const std::string& path,
+                                                LoadStatus* status = nullptr);
+  // Parses property-list text (same rules as the file reader).
+  static DictionaryRef createWithXml(const std::string& xml, LoadStatus* status = nullptr);
+
+  // Writes the dictionary atomically (temporary file beside the target, flushed, renamed over it).
+  // Returns true only when every step succeeded; on failure the old file is left untouched.
+  bool writeToFile(const std::string& path) const;
+  std::string toXml() const;
+
+  bool hasKey(const std::string& key) const;
+  // The nested dictionary under `key`, or null when the key is missing or holds a string.
+  DictionaryRef dictionaryForKey(const std::string& key) const;
+  // The string under `key`, or "" when the key is missing or holds a dictionary.
+  std::string stringForKey(const std::string& key) const;
+  // The string under `key` read like atoi: leading spaces, optional sign, digits; 0 otherwise.
+  int intForKey(const std::string& key) const;
+
+  // Setting an existing key replaces its value in place (the key keeps its position); a new key
+  // goes last. Storing the dictionary already held under a key is safe.
+  void setObject(const std::string& key, DictionaryRef value);
+  void setString(const std::string& key, const std::string& value);
+  void setInt(const std::string& key, int value);  // stored as "%d" text
+  void removeObjectForKey(const std::string& key);
+  void removeAllObjects();
+
+  std::size_t count() const { return entries_.size(); }
+  std::vector<std::string> allKeys() const;  // insertion order
+  const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+
+  DictionaryRef deepCopy() const;
+
+ private:
+  std::vector<std::pair<std::string, Value>> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+// kit.cpp: the shared drawing kit.
+#include "kit.hpp"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace content {
+
+Rgba hex(std::uint32_t rgb, double alpha) {
+  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
+}
+
+Rgba mix(Rgba a, Rgba b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+Rgba lighter(Rgba c, double amount) { return mix(c, {1, 1, 1, c.a}, amount); }
+Rgba darker(Rgba c, double amount) { return mix(c, {0, 0, 0, c.a}, amount); }
+Rgba withAlpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
+
+void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Canvas::save(const std::filesystem::path& path) const {
+  cairo_surface_flush(surface_);
+  if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+void writeBlank(const std::filesystem::path& path, int width, int height) {
+  Canvas c(width, height);
+  c.save(path);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  double r = std::min(radius, std::min(w, h) / 2);
+  cairo_new_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, std::max(rx, 1e-3), std::max(ry, 1e-3));
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_close_path(cr);
+}
+
+void circle(cairo_t* cr, double cx, double cy, double r) { ellipse(cr, cx, cy, r, r); }
+
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+          double rotationDeg) {
+  cairo_new_path(cr);
+  for (int i = 0; i < points * 2; ++i) {
+    double r = (i % 2 == 0) ? outer : inner;
+    double a = (rotationDeg + i * 180.0 / points) * M_PI / 180;
+    double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double s) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.1, cx - s * 0.45, cy - s * 0.75, cx, cy - s * 0.3);
+  cairo_curve_to(cr, cx + s * 0.45, cy - s * 0.75, cx + s * 0.9, cy - s * 0.1, cx, cy + s * 0.45);
+  cairo_close_path(cr);
+}
+
+void fillSoft(cairo_t* cr, Rgba base, double y0, double y1) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  Rgba top = lighter(base, 0.35), bottom = darker(base, 0.12);
+  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, base.r, base.g, base.b, base.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+void fillFlat(cairo_t* cr, Rgba c) {
+  setColor(cr, c);
+  cairo_fill_preserve(cr);
+}
+
+void stroke(cairo_t* cr, double width, Rgba c) {
+  setColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void fillOutlined(cairo_t* cr, Rgba base, double y0, double y1, double lineWidth) {
+  fillSoft(cr, base, y0, y1);
+  stroke(cr, lineWidth);
+}
+
+void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+  cairo_save(cr);
+  ellipse(cr, cx, cy, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - ry * 0.3, 0, cx, cy, std::max(rx, ry));
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+std::filesystem::path roundedBoldFontFile() {
+  for (const char* p : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+    if (std::filesystem::exists(p)) return p;
+  }
+  throw std::runtime_error("no bold font found: install fonts-comfortaa");
+}
+
+std::filesystem::path plainBoldFontFile() {
+  const char* p = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  if (std::filesystem::exists(p)) return p;
+  return roundedBoldFontFile();
+}
+
+namespace {
+
+// FreeType faces are not shared between threads: each worker thread loads its own.
+struct ThreadFont {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  cairo_font_face_t* cairoFace = nullptr;
+
+  ThreadFont() {
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType init failed");
+    std::string file = roundedBoldFontFile().string();
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+      throw std::runtime_error("cannot load font " + file);
+    }
+    cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+  }
+  ~ThreadFont() {
+    cairo_font_face_destroy(cairoFace);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+  }
+};
+
+cairo_font_face_t* threadFace() {
+  thread_local ThreadFont font;
+  return font.cairoFace;
+}
+
+cairo_text_extents_t extentsOf(cairo_t* cr, const std::string& utf8, double size) {
+  cairo_set_font_face(cr, threadFace());
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, utf8.c_str(), &ext);
+  return ext;
+}
+
+}  // namespace
+
+double textWidth(cairo_t* cr, const std::string& utf8, double size) {
+  return extentsOf(cr, utf8, size).width;
+}
+
+double fitTextSize(cairo_t* cr, const std::string& utf8, double size, double maxWidth) {
+  double w = textWidth(cr, utf8, size);
+  return (w <= maxWidth || w <= 0) ? size : size * maxWidth / w;
+}
+
+double text(cairo_t* cr, const std::string& utf8, double size, double cx, double cy, Rgba fill,
+            double outlineWidth, Rgba outline) {
+  cairo_save(cr);
+  cairo_text_extents_t ext = extentsOf(cr, utf8, size);
+  double x = cx - ext.width / 2 - ext.x_bearing;
+  double y = cy - ext.height / 2 - ext.y_bearing;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, utf8.c_str());
+  if (outlineWidth > 0) {
+    setColor(cr, outline);
+    cairo_set_line_width(cr, outlineWidth * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+  }
+  setColor(cr, fill);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  return ext.width;
+}
+
+std::mt19937 seededFor(const std::string& name) {
+  // FNV-1a: stable across runs and platforms, unlike std::hash.
+  std::uint32_t h = 2166136261u;
+  for (unsigned char ch : name) {
+    h ^= ch;
+    h *= 16777619u;
+  }
+  return std::mt19937(h);
+}
+
+}  // namespace content
