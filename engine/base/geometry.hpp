@@ -39,7 +39,9 @@ struct Rect {
   float midY() const { return y + height / 2; }
   Vec2 origin() const { return {x, y}; }
   Size size() const { return {width, height}; }
-  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
   bool intersects(const Rect& o) const {
     return !(o.x > maxX() || o.maxX() < x || o.y > maxY() || o.maxY() < y);
   }
@@ -63,8 +65,8 @@ struct Affine {
 
   // The transform that applies `inner` first, then this one.
   Affine operator*(const Affine& inner) const {
-    return {a * inner.a + c * inner.b,       b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,       b * inner.c + d * inner.d,
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
             a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 

@@ -30,7 +30,8 @@ void logMessage(const std::string& message) {
   }
   // Copy first: a sink may add or remove sinks.
   auto list = s.list;
-  for (auto& [id, sink] : list) sink(message);
+  for (auto& [id, sink] : list)
+    sink(message);
 }
 
 void log(const char* format, ...) {
@@ -62,6 +63,8 @@ void removeLogSink(int id) {
   std::erase_if(list, [id](const auto& e) { return e.first == id; });
 }
 
-void setLogToStderr(bool on) { sinks().toStderr = on; }
+void setLogToStderr(bool on) {
+  sinks().toStderr = on;
+}
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+// texture_cache.cpp: pictures by name through the platform's graphics backend.
+#include "engine/scene/texture_cache.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/data/file_paths.hpp"
+#include "engine/scene/director.hpp"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+  static TextureCache instance;
+  return instance;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  Graphics* graphics = Director::getInstance().graphics();
+  std::string path = FilePaths::shared().resourcePath(name);
+  std::shared_ptr<Texture> texture =
+      (graphics && !path.empty()) ? graphics->loadTexture(path) : nullptr;
+  if (!texture) {
+    if (reportedMissing_.insert(name).second) log("Falta la imagen: %s", name.c_str());
+    return nullptr;
+  }
+  textures_[name] = texture;
+  return texture;
+}
+
+Size TextureCache::sizeOf(const std::string& name) {
+  std::shared_ptr<Texture> t = addImage(name);
+  return t ? t->size() : Size{};
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  reportedMissing_.clear();
+}
+
+}  // namespace engine
