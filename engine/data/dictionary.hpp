@@ -5,13 +5,23 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace engine {
 
+namespace plist {
+struct Value;
+}
+
 class Dictionary;
 using DictionaryRef = std::shared_ptr<Dictionary>;
+
+// The one lenient text-to-int reader of stored values: skips leading whitespace, takes an
+// optional sign and the digits, stops at the first other character, clamps to the int range and
+// never throws. No digits gives 0. The text "true" (kept from a boolean leaf) reads as 1.
+int lenientInt(std::string_view text);
 
 // Class representing a dictionary of string leaves and nested dictionaries. Keys keep their
 // insertion order (also across a write and a read), because callers address entries by position.
@@ -43,11 +53,14 @@ class Dictionary {
   DictionaryRef dictionaryForKey(const std::string& key) const;
   // The string under `key`, or "" when the key is missing or holds a dictionary.
   std::string stringForKey(const std::string& key) const;
-  // The string under `key` read like atoi: leading spaces, optional sign, digits; 0 otherwise.
+  // The string under `key` read with lenientInt: leading spaces, optional sign, digits, clamped;
+  // 0 when missing or not numeric.
   int intForKey(const std::string& key) const;
 
   // Setting an existing key replaces its value in place (the key keeps its position); a new key
-  // goes last. Storing the dictionary already held under a key is safe.
+  // goes last. Storing the dictionary already held under a key is safe. A null value, or a
+  // dictionary that is or contains this one (a cycle could never be written), is refused with a
+  // log line and changes nothing.
   void setObject(const std::string& key, DictionaryRef value);
   void setString(const std::string& key, const std::string& value);
   void setInt(const std::string& key, int value);  // stored as "%d" text
@@ -61,6 +74,8 @@ class Dictionary {
   DictionaryRef deepCopy() const;
 
  private:
+  static DictionaryRef fromPlist(const plist::Value& dict);
+
   std::vector<std::pair<std::string, Value>> entries_;
 };
 

@@ -1,0 +1,17 @@
+// url_opener.hpp: opening a web link in the desktop's browser.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Asks the desktop to open `url` with xdg-open, started directly with an argument list (never
+// through a shell) and without waiting for it. Only http:// and https:// URLs without spaces or
+// control characters are accepted. In log-only mode (offscreen runs) the URL is only logged.
+// Returns false when the URL is refused or the opener could not be started.
+bool openUrl(const std::string& url);
+
+// Whether openUrl only logs (true) or really starts the opener (false, the default).
+void setUrlOpenerLogOnly(bool logOnly);
+
+}  // namespace engine
