@@ -384,9 +384,9 @@ void Animate::showFrameAt(double time) {
   const auto& frames = animation_->frames();
   int n = static_cast<int>(frames.size());
   double loop = animation_->loopDuration();
-  double within = loop > 0 ? std::fmod(time, loop) : 0;
+  double within = loop > 0 ? std::fmod(time + kTimeEpsilon, loop) : 0;
   int k = animation_->delayPerUnit() > 0
-              ? static_cast<int>(std::floor((within + kTimeEpsilon) / animation_->delayPerUnit()))
+              ? static_cast<int>(std::floor(within / animation_->delayPerUnit()))
               : n - 1;
   k = std::clamp(k, 0, n - 1);
   if (k == shown_) return;

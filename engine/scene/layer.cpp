@@ -15,7 +15,8 @@ Layer::Layer() {
 }
 
 Layer::~Layer() {
-  if (registered_ && Director::alive()) Director::getInstance().touchDispatcher().remove(this);
+  if (registered_ && Director::alive())
+    Director::getInstance().touchDispatcher().remove(static_cast<StandardTouchDelegate*>(this));
 }
 
 void Layer::setTouchEnabled(bool on) {
@@ -27,7 +28,7 @@ void Layer::setTouchEnabled(bool on) {
     dispatcher.addStandard(this);
     registered_ = true;
   } else if (!on && registered_) {
-    dispatcher.remove(this);
+    dispatcher.remove(static_cast<StandardTouchDelegate*>(this));
     registered_ = false;
   }
 }
@@ -42,7 +43,7 @@ void Layer::onEnter() {
 
 void Layer::onExit() {
   if (registered_) {
-    Director::getInstance().touchDispatcher().remove(this);
+    Director::getInstance().touchDispatcher().remove(static_cast<StandardTouchDelegate*>(this));
     registered_ = false;
   }
   Node::onExit();

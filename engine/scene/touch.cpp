@@ -15,7 +15,7 @@ void TouchDispatcher::addStandard(StandardTouchDelegate* d) {
   standard_.push_back({d, nextOrder_++});
 }
 
-void TouchDispatcher::remove(const void* delegate) {
+void TouchDispatcher::removeAddress(const void* delegate) {
   for (auto& t : targeted_) {
     if (t.delegate == delegate) t.removed = true;
   }

@@ -49,8 +49,10 @@ class TouchDispatcher {
   void addTargeted(TargetedTouchDelegate* d, int priority, bool swallows);
   void addStandard(StandardTouchDelegate* d);
   // Safe during dispatch; the handler gets no further calls (claimed touches are dropped
-  // without a cancel, since the handler is going away).
-  void remove(const void* delegate);
+  // without a cancel, since the handler is going away). Typed, because a class deriving from a
+  // node and a delegate has a different address for each base.
+  void remove(const TargetedTouchDelegate* delegate) { removeAddress(delegate); }
+  void remove(const StandardTouchDelegate* delegate) { removeAddress(delegate); }
 
   void touchesBegan(const std::vector<Touch>& touches);
   void touchesMoved(const std::vector<Touch>& touches);
@@ -79,6 +81,7 @@ class TouchDispatcher {
     std::vector<TargetedTouchDelegate*> claimants;
     std::vector<StandardTouchDelegate*> standards;
   };
+  void removeAddress(const void* delegate);
   bool alive(const TargetedTouchDelegate* d) const;
   bool alive(const StandardTouchDelegate* d) const;
   void compact();
