@@ -1,5 +1,4 @@
-// ad_pacing.cpp: which interstitials a moment tries, the activity hub's pacing counter, and the
-// fade that follows.
+// ad_pacing.cpp: interstitial choices per moment, the hub's pacing counter, the fade after.
 #include "game/rules/ad_pacing.hpp"
 
 #include <climits>

@@ -1,5 +1,4 @@
-// ad_pacing.hpp: which interstitials a moment tries, the activity hub's pacing counter, and the
-// fade that follows.
+// ad_pacing.hpp: interstitial choices per moment, the hub's pacing counter, the fade after.
 #pragma once
 
 #include <functional>

@@ -68,7 +68,8 @@ struct CareReward {
 };
 
 // Finishes a care activity for the pet of `slot` (a room entered from the roster or the create
-// scene). `visit` is the local time the room read when it was created: it stamps the care.
+// scene). `record` is the pet's record (never null; usually the very one in the roster).
+// `visit` is the local time the room read when it was created: it stamps the care.
 // `happyPointsVobi` is the value the room loaded; a negative one is dropped before the award.
 // A wanted care pays 200 points and 200 coins, any other 50 points and the room's base coins
 // (100 bath and food, 60 healing) plus 10 x (r mod 6). The record is stored under the slot's key,

@@ -1,5 +1,4 @@
-// record_keys.hpp: names of the save files, the pet record keys, the preference keys and the
-// roster's slot keys, spelled exactly as they stand in the stored files.
+// record_keys.hpp: save file names, record, purchase and preference keys, roster slot keys.
 #pragma once
 
 #include <algorithm>

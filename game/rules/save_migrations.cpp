@@ -1,5 +1,4 @@
-// save_migrations.cpp: the one-time rewrites of old save data and the launch's decisions about
-// the save files.
+// save_migrations.cpp: one-time rewrites of old save data, and launch decisions on save files.
 #include "game/rules/save_migrations.hpp"
 
 #include "engine/base/log.hpp"

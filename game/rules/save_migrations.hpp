@@ -1,5 +1,4 @@
-// save_migrations.hpp: the one-time rewrites of old save data and the launch's decisions about
-// the save files.
+// save_migrations.hpp: one-time rewrites of old save data, and launch decisions on save files.
 #pragma once
 
 #include "engine/data/dictionary.hpp"

@@ -1,5 +1,4 @@
-// save_rules_support.hpp: small fixtures for the save rules' tests: a scripted generator, a log
-// capture, a recording save sink, a time-zone scope and roster builders.
+// save_rules_support.hpp: fixtures for the save rules' tests (generator, log, sink, time, roster).
 #pragma once
 
 #include <gtest/gtest.h>

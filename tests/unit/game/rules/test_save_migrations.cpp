@@ -1,5 +1,4 @@
-// test_save_migrations.cpp: the neck-piece rewrite of old records, purchase sections, and the
-// launch's choices about existing save files.
+// test_save_migrations.cpp: old records rewritten, purchase sections completed, files kept.
 #include "game/rules/save_migrations.hpp"
 
 #include <gtest/gtest.h>
