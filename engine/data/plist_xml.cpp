@@ -29,13 +29,103 @@ std::string trimmed(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
+// Length of the valid UTF-8 sequence starting at `s[i]` and its code point, or 0 when the bytes
+// there do not form one (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  std::size_t length;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    unsigned char c = byte(i + k);
+    unsigned char lo = k == 1 ? low : 0x80;
+    unsigned char hi = k == 1 ? high : 0xBF;
+    if (c < lo || c > hi) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return length;
+}
+
+// Appends `text` to `out` without invalid UTF-8 and characters XML 1.0 forbids, escaping the
+// markup characters (and a carriage return, which parsers would turn into a line feed) when
+// `escape` is set.
+void appendClean(std::string_view text, std::string& out, bool escape) {
+  out.reserve(out.size() + text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    std::size_t length = utf8Sequence(text, i, cp);
+    if (length == 0) {
+      ++i;  // an invalid byte is dropped; decoding resumes at the next one
+      continue;
+    }
+    if (length == 1) {
+      char c = text[i];
+      bool allowed = cp >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+      if (!allowed) {
+        // dropped
+      } else if (!escape) {
+        out += c;
+      } else {
+        switch (c) {
+          case '&':
+            out += "&amp;";
+            break;
+          case '<':
+            out += "&lt;";
+            break;
+          case '>':
+            out += "&gt;";
+            break;
+          case '"':
+            out += "&quot;";
+            break;
+          case '\'':
+            out += "&apos;";
+            break;
+          case '\r':
+            out += "&#13;";
+            break;
+          default:
+            out += c;
+            break;
+        }
+      }
+    } else if (cp != 0xFFFE && cp != 0xFFFF) {
+      out.append(text.substr(i, length));
+    }
+    i += length;
+  }
+}
+
 // The character data of a <key>, <string>, <integer> or <real> element. Any child element makes
 // the leaf malformed; comments are not kept by the parser, so text around them joins up.
 std::optional<std::string> leafText(const pugi::xml_node& element) {
   std::string text;
   for (const pugi::xml_node& child : element.children()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      text += child.value();
+      appendClean(child.value(), text, false);
     } else if (child.type() == pugi::node_element) {
       return std::nullopt;
     }
@@ -108,44 +198,6 @@ Read readValue(const pugi::xml_node& element, int depth, Value& out) {
   return Read::Malformed;
 }
 
-// Length of the valid UTF-8 sequence starting at `s[i]` and its code point, or 0 when the bytes
-// there do not form one (overlong forms, surrogates and values past U+10FFFF included).
-std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  std::size_t length;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    unsigned char c = byte(i + k);
-    unsigned char lo = k == 1 ? low : 0x80;
-    unsigned char hi = k == 1 ? high : 0xBF;
-    if (c < lo || c > hi) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  return length;
-}
-
 }  // namespace
 
 std::optional<Value> parse(std::string_view xml) {
@@ -184,45 +236,13 @@ std::optional<Value> parse(std::string_view xml) {
 
 std::string escapeText(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char32_t cp = 0;
-    std::size_t length = utf8Sequence(text, i, cp);
-    if (length == 0) {
-      ++i;  // an invalid byte is dropped; decoding resumes at the next one
-      continue;
-    }
-    if (length == 1) {
-      char c = text[i];
-      switch (c) {
-        case '&':
-          out += "&amp;";
-          break;
-        case '<':
-          out += "&lt;";
-          break;
-        case '>':
-          out += "&gt;";
-          break;
-        case '"':
-          out += "&quot;";
-          break;
-        case '\'':
-          out += "&apos;";
-          break;
-        case '\r':
-          out += "&#13;";
-          break;
-        default:
-          if (cp >= 0x20 || c == '\t' || c == '\n') out += c;
-          break;
-      }
-    } else if (cp != 0xFFFE && cp != 0xFFFF) {
-      out.append(text.substr(i, length));
-    }
-    i += length;
-  }
+  appendClean(text, out, true);
+  return out;
+}
+
+std::string cleanText(std::string_view text) {
+  std::string out;
+  appendClean(text, out, false);
   return out;
 }
 

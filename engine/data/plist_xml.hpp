@@ -34,14 +34,19 @@ inline constexpr int kMaxDepth = 64;
 
 // Parses a whole property-list document whose root is a dictionary. Returns nothing when the
 // text is not well-formed XML, the root is not <plist> holding one <dict>, or an element is out
-// of place. A key that appears twice keeps the position of its first appearance and the value of
-// its last one.
+// of place. Keys and texts are cleaned as by cleanText, so everything read can be written back
+// unchanged. A key that appears twice keeps the position of its first appearance and the value
+// of its last one.
 std::optional<Value> parse(std::string_view xml);
 
 // Text made safe for XML 1.0 character data: `& < > " '` are escaped, a carriage return is
 // written as a character reference (so it survives line-end normalisation), and characters XML
 // 1.0 forbids (most controls, U+FFFE, U+FFFF) as well as invalid UTF-8 bytes are dropped.
 std::string escapeText(std::string_view text);
+
+// The text without the characters escapeText drops (invalid UTF-8, characters XML 1.0 forbids),
+// otherwise unchanged.
+std::string cleanText(std::string_view text);
 
 // Builds a property-list document. The caller opens the root dictionary first and closes it
 // last; inside a dictionary each value follows its key.

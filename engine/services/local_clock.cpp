@@ -1,10 +1,22 @@
 // local_clock.cpp: real and virtual local time, and parsing of "YYYY-MM-DD HH:MM[:SS]".
 #include "engine/services/local_clock.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
+
+constexpr std::int64_t kNanos = 1'000'000'000;
+constexpr double kMaxShiftSeconds = 100.0 * 366 * 24 * 3600;
+// Bound of the accumulated offset (two centuries), well inside the range of int64 nanoseconds.
+constexpr std::int64_t kMaxNanos = 2 * static_cast<std::int64_t>(kMaxShiftSeconds) * kNanos;
+
+std::int64_t addClamped(std::int64_t total, std::int64_t delta) {
+  if (delta > 0 && total > kMaxNanos - delta) return kMaxNanos;
+  if (delta < 0 && total < -kMaxNanos - delta) return -kMaxNanos;
+  return total + delta;
+}
 
 // Reads exactly `digits` decimal digits at `pos`.
 bool readNumber(const std::string& text, std::size_t& pos, int digits, int& value) {
@@ -30,8 +42,9 @@ LocalClock& LocalClock::shared() {
 }
 
 std::time_t LocalClock::nowSeconds() const {
-  if (virtual_) return base_ + static_cast<std::time_t>(std::floor(seconds_));
-  return std::time(nullptr) + static_cast<std::time_t>(std::floor(seconds_));
+  // Floor division: a negative offset of half a second is still a second back.
+  std::int64_t seconds = nanos_ / kNanos - (nanos_ % kNanos < 0 ? 1 : 0);
+  return (virtual_ ? base_ : std::time(nullptr)) + static_cast<std::time_t>(seconds);
 }
 
 std::tm LocalClock::now() const {
@@ -44,38 +57,41 @@ std::tm LocalClock::now() const {
 void LocalClock::startAt(std::time_t start) {
   virtual_ = true;
   base_ = start;
-  seconds_ = 0;
+  nanos_ = 0;
 }
 
 void LocalClock::advance(double seconds) {
-  if (!virtual_ || !std::isfinite(seconds) || seconds <= 0) return;
-  seconds_ += seconds;
+  // Up to a century per call: far beyond any frame, and safe from overflow.
+  if (!virtual_ || !(seconds > 0) || seconds > kMaxShiftSeconds) return;
+  nanos_ = addClamped(nanos_, std::llround(seconds * kNanos));
 }
 
 void LocalClock::set(std::time_t when) {
   if (virtual_) {
     base_ = when;
-    seconds_ = 0;
+    nanos_ = 0;
   } else {
-    seconds_ = static_cast<double>(when - std::time(nullptr));
+    std::int64_t offset = static_cast<std::int64_t>(when - std::time(nullptr));
+    nanos_ = addClamped(
+        0, std::clamp<std::int64_t>(offset, -kMaxNanos / kNanos, kMaxNanos / kNanos) * kNanos);
   }
 }
 
 void LocalClock::moveBy(double hours) {
-  if (!std::isfinite(hours)) return;
+  if (!std::isfinite(hours) || std::fabs(hours) * 3600 > kMaxShiftSeconds) return;
   // Whole seconds, so that a virtual clock's fraction of a second is kept.
-  double shift = std::round(hours * 3600.0);
+  std::int64_t shift = std::llround(hours * 3600.0);
   if (virtual_) {
     base_ += static_cast<std::time_t>(shift);
   } else {
-    seconds_ += shift;
+    nanos_ = addClamped(nanos_, shift * kNanos);
   }
 }
 
 void LocalClock::reset() {
   virtual_ = false;
   base_ = 0;
-  seconds_ = 0;
+  nanos_ = 0;
 }
 
 std::optional<std::time_t> LocalClock::parseLocal(const std::string& text) {

@@ -1,6 +1,7 @@
 // local_clock.hpp: the game's "now" as local calendar time, real or driven by the host.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -43,7 +44,9 @@ class LocalClock {
  private:
   bool virtual_ = false;
   std::time_t base_ = 0;  // virtual mode: the start
-  double seconds_ = 0;    // virtual: time advanced since the start; real: offset to the system
+  // Virtual: time advanced since the start; real: offset to the system clock. Whole nanoseconds,
+  // so that sixty frames of 1/60 s make exactly one second rather than a hair less.
+  std::int64_t nanos_ = 0;
 };
 
 }  // namespace engine
