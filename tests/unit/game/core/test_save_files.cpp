@@ -1,0 +1,165 @@
+// test_save_files.cpp: what the launch does with the save files and the preferences.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.hpp"
+#include "engine/data/file_paths.hpp"
+#include "engine/data/preferences.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const char* kHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST "
+    "1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n";
+
+class LaunchSaveData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vobi-save-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    game::resetSharedState();
+    game::resetSaveFiles();
+    engine::FilePaths::shared().setWritablePath(dir_.string());
+    engine::Preferences::shared().reset();
+    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
+    sink_ = engine::addLogSink([this](const std::string& l) { lines_.push_back(l); });
+  }
+  void TearDown() override {
+    engine::removeLogSink(sink_);
+    engine::Preferences::shared().reset();
+    fs::remove_all(dir_);
+  }
+  void write(const std::string& file, const std::string& body) {
+    std::ofstream(dir_ / file) << kHeader << body << "</plist>\n";
+  }
+  bool logged(const std::string& line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+  }
+  void setFlags(bool firstTime, bool firstShop, bool firstShop2) {
+    auto& p = engine::Preferences::shared();
+    p.setBool("FirstTime", firstTime);
+    p.setBool("FirstShop", firstShop);
+    p.setBool("FirstShop2", firstShop2);
+    p.flush();
+  }
+
+  fs::path dir_;
+  std::vector<std::string> lines_;
+  int sink_ = 0;
+};
+
+TEST_F(LaunchSaveData, AFreshInstallationCreatesBothFilesAndSetsTheThreeFlags) {
+  game::loadSaveData();
+  EXPECT_EQ(game::DicAllVobi->count(), 0u);
+  auto roster =
+      engine::Dictionary::createWithContentsOfFile((dir_ / "Data_AllVobi.plist").string());
+  EXPECT_EQ(roster->count(), 0u);
+  auto shops =
+      engine::Dictionary::createWithContentsOfFile((dir_ / "Data_FashionShops.plist").string());
+  EXPECT_EQ(shops->allKeys(), (std::vector<std::string>{"purchaseDress", "purchaseShirt",
+                                                        "purchaseLents", "purchaseWig"}));
+  auto& p = engine::Preferences::shared();
+  EXPECT_TRUE(p.getBool("FirstTime") && p.getBool("FirstShop") && p.getBool("FirstShop2"));
+  for (const char* l : {"FirstTime", "FirstShop", "FirstShop2",
+                        "\n******************\nDicAllVobi count:0 \n******************",
+                        "\n******************\nDicFashionShops count:4 \n******************"}) {
+    EXPECT_TRUE(logged(l)) << l;
+  }
+  EXPECT_FALSE(logged("Written parche por wig"));
+}
+
+TEST_F(LaunchSaveData, AnOlderSaveIsMigratedAndItsPetsKept) {
+  write("Data_AllVobi.plist",
+        "<dict><key>Vobi0</key><dict><key>accesorioCuello</key><string>0</string>"
+        "<key>babero</key><string>3</string><key>collar</key><string>5</string>"
+        "<key>mask</key><string>-1</string><key>diaper</key><string>1</string></dict>"
+        "<key>Vobi1</key><dict><key>accesorioCuello</key><string>1</string>"
+        "<key>babero</key><string>2</string><key>collar</key><string>4</string></dict></dict>\n");
+  setFlags(true, false, false);
+  game::loadSaveData();
+  auto roster =
+      engine::Dictionary::createWithContentsOfFile((dir_ / "Data_AllVobi.plist").string());
+  ASSERT_EQ(roster->count(), 2u);
+  auto v0 = roster->dictionaryForKey("Vobi0");
+  EXPECT_EQ(v0->intForKey("CuelloAccesorio"), 3);
+  EXPECT_FALSE(v0->hasKey("babero") || v0->hasKey("collar"));
+  EXPECT_EQ(v0->intForKey("diaperColor"), 0);
+  EXPECT_EQ(v0->intForKey("clothes"), -1);
+  EXPECT_EQ(roster->dictionaryForKey("Vobi1")->intForKey("CuelloAccesorio"), 4);
+}
+
+TEST_F(LaunchSaveData, LostPreferencesNeverWipeExistingFiles) {
+  write("Data_AllVobi.plist",
+        "<dict><key>Vobi0</key><dict><key>name</key><string>Lulu</string>"
+        "<key>CuelloAccesorio</key><string>-1</string></dict></dict>\n");
+  write("Data_FashionShops.plist",
+        "<dict><key>purchaseDress</key><dict><key>Dress3.png</key><dict><key>clothes</key>"
+        "<string>3</string></dict></dict></dict>\n");
+  game::loadSaveData();  // every flag reads false
+  EXPECT_EQ(game::DicAllVobi->dictionaryForKey("Vobi0")->stringForKey("name"), "Lulu");
+  auto shops =
+      engine::Dictionary::createWithContentsOfFile((dir_ / "Data_FashionShops.plist").string());
+  EXPECT_TRUE(shops->dictionaryForKey("purchaseDress")->hasKey("Dress3.png"));
+  EXPECT_EQ(shops->count(), 4u);
+}
+
+TEST_F(LaunchSaveData, AnUnreadableRosterIsKeptAsideBeforeAnythingWritesIt) {
+  std::ofstream(dir_ / "Data_AllVobi.plist") << "<?xml version=\"1.0\"?><plist><dict><key>Vo";
+  std::string damaged = readFile(dir_ / "Data_AllVobi.plist");
+  setFlags(false, true, true);
+  game::loadSaveData();
+  EXPECT_EQ(readFile(dir_ / "Data_AllVobi.plist.bad"), damaged);
+  EXPECT_EQ(game::DicAllVobi->count(), 0u);
+  EXPECT_EQ(readFile(dir_ / "Data_AllVobi.plist"), damaged);  // not replaced by an empty roster
+}
+
+TEST_F(LaunchSaveData, APurchasesFileWithoutWigsGetsThePatchAndKeepsItsItems) {
+  write("Data_FashionShops.plist",
+        "<dict><key>purchaseDress</key><dict><key>Dress1.png</key><dict/></dict>"
+        "<key>purchaseShirt</key><dict/><key>purchaseLents</key><dict/></dict>\n");
+  setFlags(true, true, false);
+  game::loadSaveData();
+  EXPECT_TRUE(logged("Written parche por wig"));
+  auto shops =
+      engine::Dictionary::createWithContentsOfFile((dir_ / "Data_FashionShops.plist").string());
+  EXPECT_TRUE(shops->dictionaryForKey("purchaseWig") != nullptr);
+  EXPECT_TRUE(shops->dictionaryForKey("purchaseDress")->hasKey("Dress1.png"));
+  EXPECT_TRUE(engine::Preferences::shared().getBool("FirstShop2"));
+}
+
+TEST_F(LaunchSaveData, AMissingSectionIsRestoredInMemoryWhateverTheFlags) {
+  write("Data_FashionShops.plist", "<dict><key>purchaseDress</key><dict/></dict>\n");
+  setFlags(true, true, true);
+  game::loadSaveData();
+  for (const char* s : {"purchaseDress", "purchaseShirt", "purchaseLents", "purchaseWig"}) {
+    EXPECT_TRUE(game::DicFashionShops->dictionaryForKey(s) != nullptr) << s;
+  }
+}
+
+TEST_F(LaunchSaveData, AFailedWriteIsReportedAsAFailure) {
+  fs::create_directories(dir_ / "Data_AllVobi.plist");  // a folder where the file should be
+  EXPECT_FALSE(
+      game::writeDicFile(engine::Dictionary::create(), (dir_ / "Data_AllVobi.plist").string()));
+  EXPECT_EQ(lines_.back(), "Written falied");
+}
+
+}  // namespace
