@@ -37,7 +37,9 @@ class Dictionary {
 
   // Reads a property-list file whose root is a dictionary. A missing or unreadable file gives an
   // empty dictionary; `status` (optional) tells which case happened. Integer, real and boolean
-  // leaves are accepted and kept as their text ("12", "0.5", "true"); arrays are skipped.
+  // leaves are accepted and kept as their text ("12", "0.5", "true"); arrays, data and dates are
+  // skipped with their key. Characters that XML cannot hold are dropped from keys and texts, so
+  // whatever is read can be written back unchanged.
   static DictionaryRef createWithContentsOfFile(const std::string& path,
                                                 LoadStatus* status = nullptr);
   // Parses property-list text (same rules as the file reader).
