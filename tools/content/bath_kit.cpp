@@ -41,7 +41,7 @@ std::vector<Puff> foamPuffs(std::mt19937& rng, double cx, double cy, double rx, 
 }
 
 void drawFoam(cairo_t* cr, const std::vector<Puff>& puffs, std::size_t count, double lineWidth,
-              std::mt19937& rng, Rgba tint) {
+              std::mt19937& rng, Rgba tint, bool rings) {
   count = std::min(count, puffs.size());
   if (count == 0) return;
   cairo_save(cr);
@@ -70,8 +70,8 @@ void drawFoam(cairo_t* cr, const std::vector<Puff>& puffs, std::size_t count, do
   }
   // A few soap rings and glints on top make it read as foam rather than a cloud.
   std::uniform_real_distribution<double> unit(0, 1);
-  std::size_t rings = std::max<std::size_t>(1, count / 3);
-  for (std::size_t k = 0; k < rings; ++k) {
+  std::size_t ringCount = rings ? std::max<std::size_t>(1, count / 3) : 0;
+  for (std::size_t k = 0; k < ringCount; ++k) {
     const Puff& p = puffs[static_cast<std::size_t>(unit(rng) * count) % count];
     double rr = p.r * (0.18 + 0.2 * unit(rng));
     double bx = p.x + (unit(rng) - 0.5) * p.r, by = p.y + (unit(rng) - 0.5) * p.r;

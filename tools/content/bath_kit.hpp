@@ -31,9 +31,10 @@ struct Puff {
 std::vector<Puff> foamPuffs(std::mt19937& rng, double cx, double cy, double rx, double ry,
                             int count, double minR, double maxR);
 
-// Draws puffs as one outlined white cloud with soft blue shading and a few bubble rings.
+// Draws puffs as one outlined white cloud with soft blue shading and, for foam, a few bubble
+// rings (`rings` false gives a plain cloud).
 void drawFoam(cairo_t* cr, const std::vector<Puff>& puffs, std::size_t count, double lineWidth,
-              std::mt19937& rng, Rgba tint = {0.92, 0.97, 1.0, 1});
+              std::mt19937& rng, Rgba tint = {0.92, 0.97, 1.0, 1}, bool rings = true);
 
 // An iridescent soap bubble: faint body, rainbow rim, white glints. `lineWidth` 0 draws no
 // outline (bubbles look lighter without one).

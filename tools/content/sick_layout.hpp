@@ -90,7 +90,7 @@ inline constexpr std::array<PoxRow, 18> kPoxRows{{
 inline constexpr Size kPox{300, 420};
 inline constexpr int kPoxSpotRadius = 11;
 
-inline constexpr Size kHeadache{280, 170};
+inline constexpr Size kHeadache{420, 270};
 inline constexpr Size kHeadScrapeSize{74, 54};
 inline constexpr Size kLegScrapeSize{44, 36};
 inline constexpr Size kEyeMark{96, 86};

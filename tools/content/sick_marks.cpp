@@ -43,50 +43,55 @@ void drawPox(const std::filesystem::path& p, int spotsLeft) {
   c.save(p);
 }
 
-// Headache: a sore red spot on the forehead that throbs, with zigzag "ouch" lines and little
-// stars circling; the three frames pulse and the stars move on.
+// Headache: a sore red glow on the forehead, with zigzag "ouch" bolts beside the head and little
+// stars circling above it. The mark lies under the hair, so everything but the glow is drawn
+// outside the head's outline, where no hair style covers it; the three frames pulse and the
+// stars move on.
+void zigzag(cairo_t* cr, double x0, double y0, double x1, double y1, int steps) {
+  double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  double nx = -dy / len * 6, ny = dx / len * 6;
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    for (int k = 0; k <= steps; ++k) {
+      double t = double(k) / steps, side = (k % 2 ? 1 : -1);
+      double x = x0 + dx * t + nx * side, y = y0 + dy * t + ny * side;
+      if (k == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
+    }
+    if (pass == 0)
+      stroke(cr, 8, palette::outline);
+    else
+      stroke(cr, 4, kSore);
+  }
+}
+
 void drawHeadache(const std::filesystem::path& p, int frame) {
   Canvas c(kHeadache.w, kHeadache.h);
   cairo_t* cr = c.cr();
-  const double cx = kHeadache.w / 2.0, cy = kHeadache.h / 2.0 + 14;
+  care::Anchor mark{kHeadache.w / 2.0, kHeadache.h / 2.0};
   const double pulse = 1.0 + 0.12 * frame;
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 34 * pulse);
+  double gx = mark.x(0), gy = mark.y(-10);
+  cairo_pattern_t* g = cairo_pattern_create_radial(gx, gy, 0, gx, gy, 40 * pulse);
   cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.35, 0.45, 0.75);
   cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.35, 0.45, 0);
   cairo_set_source(cr, g);
-  cairo_arc(cr, cx, cy, 34 * pulse, 0, 2 * M_PI);
+  cairo_arc(cr, gx, gy, 40 * pulse, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  // Zigzags around the spot, longer as it throbs.
-  for (int i = 0; i < 6; ++i) {
-    double a = (200 + i * 28) * M_PI / 180;
-    double r0 = 40 * pulse, r1 = r0 + 28 + 6 * frame;
-    double nx = -std::sin(a), ny = std::cos(a);
-    cairo_new_path(cr);
-    for (int k = 0; k <= 4; ++k) {
-      double t = r0 + (r1 - r0) * k / 4.0, side = (k % 2 ? 6 : -6);
-      double x = cx + std::cos(a) * t + nx * side, y = cy + std::sin(a) * t + ny * side;
-      if (k == 0)
-        cairo_move_to(cr, x, y);
-      else
-        cairo_line_to(cr, x, y);
+  // Bolts on both sides of the head, longer as the pain throbs.
+  const double reach = 26 + 8 * frame;
+  for (int side : {-1, 1}) {
+    for (double dy : {-24.0, 22.0}) {
+      double x0 = side * 172, y0 = dy;
+      zigzag(cr, mark.x(x0), mark.y(y0), mark.x(x0 + side * reach), mark.y(y0 + dy * 0.5), 4);
     }
-    stroke(cr, 8, palette::outline);
-    cairo_new_path(cr);
-    for (int k = 0; k <= 4; ++k) {
-      double t = r0 + (r1 - r0) * k / 4.0, side = (k % 2 ? 6 : -6);
-      double x = cx + std::cos(a) * t + nx * side, y = cy + std::sin(a) * t + ny * side;
-      if (k == 0)
-        cairo_move_to(cr, x, y);
-      else
-        cairo_line_to(cr, x, y);
-    }
-    stroke(cr, 4, kSore);
   }
-  // Three stars on an orbit above the head.
+  // Stars on an orbit over the top of the head.
   for (int i = 0; i < 3; ++i) {
     double a = (i * 120 + frame * 40) * M_PI / 180;
-    double sx = cx + std::cos(a) * 110, sy = 34 + std::sin(a) * 22;
+    double sx = mark.x(std::cos(a) * 112), sy = mark.y(104 + std::sin(a) * 16);
     star(cr, sx, sy, 15, 6.5, 5, -90 + frame * 20);
     fillOutlined(cr, palette::yellow, sy - 15, sy + 15, 3.5);
   }

@@ -87,13 +87,9 @@ void drawWindow(const std::filesystem::path& p) {
   // Outside: a sun, a cloud and green hills.
   circle(cr, x1 - 60, y0 + 60, 30);
   fillOutlined(cr, palette::yellow, y0 + 30, y0 + 90, 4);
-  for (auto [bx, by, br] : {std::tuple{x0 + 60.0, y0 + 90.0, 22.0},
-                            {x0 + 88.0, y0 + 80.0, 28.0},
-                            {x0 + 118.0, y0 + 92.0, 20.0}}) {
-    circle(cr, bx, by, br);
-    fillFlat(cr, palette::white);
-    cairo_new_path(cr);
-  }
+  std::mt19937 rng = seededFor("ventanaFood.png");
+  care::drawFoam(cr, {{x0 + 60, y0 + 90, 22}, {x0 + 88, y0 + 80, 28}, {x0 + 118, y0 + 92, 20}}, 3,
+                 4, rng, palette::white, false);
   ellipse(cr, x0 + 60, y1 + 40, 160, 110);
   fillOutlined(cr, palette::lime, y1 - 70, y1 + 40, 4);
   ellipse(cr, x1 - 30, y1 + 60, 150, 100);
