@@ -328,12 +328,12 @@ void crownDesign(cairo_t* cr, int k) {
       // Party hat with a pompom.
       cairo_new_path(cr);
       cairo_move_to(cr, kAxis - 70, base + 4);
-      cairo_line_to(cr, kAxis + 10, base - 150);
+      cairo_line_to(cr, kAxis + 10, base - 122);
       cairo_line_to(cr, kAxis + 76, base + 4);
       cairo_close_path(cr);
       {
         cairo_path_t* hat = cairo_copy_path(cr);
-        sticker(cr, palette::sky, base - 150, base);
+        sticker(cr, palette::sky, base - 122, base);
         cairo_save(cr);
         cairo_append_path(cr, hat);
         cairo_clip(cr);
@@ -348,8 +348,8 @@ void crownDesign(cairo_t* cr, int k) {
         cairo_path_destroy(hat);
         stroke(cr, kLine);
       }
-      circle(cr, kAxis + 10, base - 156, 22);
-      sticker(cr, palette::rose, base - 178, base - 134, 5);
+      circle(cr, kAxis + 10, base - 126, 20);
+      sticker(cr, palette::rose, base - 146, base - 106, 5);
       break;
     case 5:
       // A king's crown with a velvet cap.

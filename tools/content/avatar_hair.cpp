@@ -1,4 +1,5 @@
 // avatar_hair.cpp: natural hair styles, the built-in wigs and the wigs sold in the shop.
+#include <algorithm>
 #include <cmath>
 
 #include "avatar_art.hpp"
@@ -20,24 +21,34 @@ Rgba wigColour(int colour) {
   return hex(kWig[colour]);
 }
 
-// A hair cap over the top of the head with a fringe. `side` is how far down the sides reach
-// (pet y), `fringe` the fringe's lowest y, `lobes` the number of scallops in the fringe, `puff`
-// extra volume around the head.
-std::vector<Pt> capOutline(double side, double fringe, int lobes, double puff) {
-  std::vector<Pt> half = {{0, kHeadTop - 26 - puff},        {132 + puff * 0.5, -262 - puff},
-                          {218 + puff, -176 - puff * 0.3},  {244 + puff, -70},
-                          {244 + puff * 0.6, side},         {208, side + 8},
-                          {196, std::min(side - 40, -40.0)}};
-  // The fringe runs from the temple to the middle, dipping once per lobe.
-  const double temple = 176, top = fringe - 26;
+// A hair cap over the top of the head with a fringe of round scallops, as the current path.
+// `side` is how far down the sides reach (pet y), `fringe` the scallops' lowest y, `lobes` their
+// number, `puff` extra volume around the head.
+void capPath(cairo_t* cr, double side, double fringe, int lobes, double puff) {
+  const double inner = std::min(side - 40, -40.0), top = fringe - 28, temple = 182;
+  std::vector<Pt> outer = symmetric({{0, kHeadTop - 26 - puff},
+                                     {132 + puff * 0.5, -262 - puff},
+                                     {218 + puff, -176 - puff * 0.3},
+                                     {244 + puff, -70},
+                                     {244 + puff * 0.6, side},
+                                     {208, side + 8},
+                                     {196, inner}});
+  // symmetric() lists the top and the right side, then the left side bottom-up: reorder so that
+  // the path runs from the left temple, over the top, down to the right temple.
+  const std::size_t half = 7;
+  std::vector<Pt> path(outer.begin() + half, outer.end());
+  path.insert(path.end(), outer.begin(), outer.begin() + half);
+  smoothOpen(cr, path);
+  // Down to the right temple, then scallop by scallop to the left temple.
+  cairo_curve_to(cr, kAxis + 196, inner - 20, kAxis + temple + 4, top + 10, kAxis + temple, top);
   const int n = std::max(lobes, 1);
+  const double step = 2 * temple / n;
   for (int i = 0; i < n; ++i) {
-    double x0 = temple - (temple / n) * i, x1 = temple - (temple / n) * (i + 1);
-    half.push_back({x0 - (x0 - x1) * 0.15, top + (i == 0 ? -20 : 0)});
-    half.push_back({(x0 + x1) / 2, fringe});
+    const double a = kAxis + temple - i * step, b = a - step;
+    cairo_curve_to(cr, a - step * 0.05, fringe + 6, b + step * 0.05, fringe + 6, b, top);
   }
-  half.push_back({0, top});
-  return symmetric(half);
+  cairo_curve_to(cr, kAxis - temple - 4, top + 10, kAxis - 196, inner - 20, kAxis - 196, inner);
+  cairo_close_path(cr);
 }
 
 void strands(cairo_t* cr, Rgba c, const std::vector<std::pair<Pt, Pt>>& lines) {
@@ -74,18 +85,18 @@ void band(cairo_t* cr, Pt c, Rgba colour) {
   sticker(cr, colour, c.y - 16, c.y + 16, 5);
 }
 
-void curlyCap(cairo_t* cr, Rgba c, double extra, double spread = 0) {
+void curlyCap(cairo_t* cr, Rgba c, double extra, double spread = 0, double taller = 0) {
   // A crown of overlapping curls, outlines first so that they read as one mass. `spread` lets the
   // curls run further down beside the face, which stays open.
   std::vector<Pt> curls;
   const int n = 10 + static_cast<int>(spread * 10);
   for (int i = 0; i <= n; ++i) {
     double a = M_PI * (1.05 - spread * 0.5 + i * (0.9 + spread) / n);
-    curls.push_back({kAxis + std::cos(a) * (210 + extra), -40 + std::sin(a) * (226 + extra * 0.6)});
+    curls.push_back({kAxis + std::cos(a) * (210 + extra), -40 + std::sin(a) * (226 + taller)});
   }
   for (int i = 0; i < 5; ++i)
     curls.push_back({kAxis - 120 + i * 60.0, -150.0 + (i % 2) * 14});
-  const double r = 52 + extra * 0.3;
+  const double r = 52 + std::min(extra, 10.0) * 0.3 + taller * 0.1;
   for (const Pt& p : curls) {
     circle(cr, p.x, p.y, r + kLine);
     setColor(cr, palette::outline);
@@ -141,7 +152,7 @@ void drawHair(cairo_t* cr, int style, int colour) {
       break;
     }
     case 1:
-      smoothClosed(cr, capOutline(40, -96, 5, 0));
+      capPath(cr, 40, -96, 5, 0);
       sticker(cr, c, -290, 40);
       strands(cr, c,
               {{{kAxis - 60, -250}, {kAxis - 80, -150}}, {{kAxis + 60, -250}, {kAxis + 70, -150}}});
@@ -149,10 +160,10 @@ void drawHair(cairo_t* cr, int style, int colour) {
       break;
     case 2:
       for (int s : {-1, 1}) {
-        puff(cr, {kAxis + s * 246, -150}, 62, c);
+        puff(cr, {kAxis + s * 228, -150}, 52, c);
         band(cr, {kAxis + s * 200, -170}, palette::rose);
       }
-      smoothClosed(cr, capOutline(-80, -120, 2, 0));
+      capPath(cr, -80, -120, 2, 0);
       sticker(cr, c, -290, -80);
       cairo_new_path(cr);
       cairo_move_to(cr, kAxis, -276);
@@ -202,7 +213,7 @@ void drawHair(cairo_t* cr, int style, int colour) {
     case 5:
       puff(cr, {kAxis, -300}, 64, c);
       band(cr, {kAxis, -246}, palette::sky);
-      smoothClosed(cr, capOutline(-100, -150, 3, -6));
+      capPath(cr, -100, -150, 3, -6);
       sticker(cr, c, -290, -100);
       hairShine(cr, -236);
       break;
@@ -211,7 +222,7 @@ void drawHair(cairo_t* cr, int style, int colour) {
       break;
     default:
       longSides(cr, c, 210, 0);
-      smoothClosed(cr, capOutline(-40, -104, 4, 0));
+      capPath(cr, -40, -104, 4, 0);
       sticker(cr, c, -290, -40);
       hairShine(cr, -232);
       break;
@@ -225,29 +236,29 @@ void drawWig(cairo_t* cr, int style, int colour) {
       // Long princess waves down to the shoulders.
       for (int s : {-1, 1}) {
         for (int i = 0; i < 3; ++i) {
-          puff(cr, {kAxis + s * (246 + i * 4), -20 + i * 80.0}, 52 - i * 4, c);
+          puff(cr, {kAxis + s * (228 + i * 4), -20 + i * 80.0}, 50 - i * 4, c);
         }
       }
-      smoothClosed(cr, capOutline(60, -96, 3, 10));
+      capPath(cr, 60, -96, 3, 10);
       sticker(cr, c, -300, 60);
       hairShine(cr, -246);
       break;
     case 1:
       // A big round afro that leaves the face open.
-      curlyCap(cr, c, 40, 0.35);
+      curlyCap(cr, c, 10, 0.35, 40);
       break;
     case 2:
       // A high ponytail swinging to the side.
       cairo_new_path(cr);
       cairo_move_to(cr, kAxis + 60, -270);
-      cairo_curve_to(cr, kAxis + 220, -360, kAxis + 300, -200, kAxis + 252, -40);
+      cairo_curve_to(cr, kAxis + 200, -350, kAxis + 262, -200, kAxis + 232, -40);
       {
         cairo_pattern_t* p = softPattern(c, -360, -40);
-        limb(cr, 70, p);
+        limb(cr, 64, p);
         cairo_pattern_destroy(p);
       }
       band(cr, {kAxis + 70, -276}, palette::yellow);
-      smoothClosed(cr, capOutline(-60, -118, 3, 4));
+      capPath(cr, -60, -118, 3, 4);
       sticker(cr, c, -300, -60);
       hairShine(cr, -240);
       break;
@@ -255,7 +266,7 @@ void drawWig(cairo_t* cr, int style, int colour) {
       // Two space buns and a curly fringe.
       for (int s : {-1, 1})
         puff(cr, {kAxis + s * 150, -270}, 70, c);
-      smoothClosed(cr, capOutline(-50, -110, 6, 4));
+      capPath(cr, -50, -110, 6, 4);
       sticker(cr, c, -300, -50);
       hairShine(cr, -238);
       break;
@@ -270,8 +281,8 @@ void drawShopWig(cairo_t* cr, int wig) {
                               hex(0x8ce99a), hex(0x74c0fc), hex(0xb197fc)};
       for (int i = 0; i < 12; ++i) {
         double a = M_PI * (0.95 + i * 0.1);
-        Pt p{kAxis + std::cos(a) * 230, -60 + std::sin(a) * 236};
-        puff(cr, p, 56, rainbow[i % 6]);
+        Pt p{kAxis + std::cos(a) * 220, -60 + std::sin(a) * 236};
+        puff(cr, p, 52, rainbow[i % 6]);
       }
       for (int i = 0; i < 4; ++i)
         puff(cr, {kAxis - 100 + i * 66, -150 + (i % 2) * 16.0}, 50, rainbow[(i + 2) % 6]);
@@ -279,22 +290,22 @@ void drawShopWig(cairo_t* cr, int wig) {
     }
     case 1: {
       // Mermaid waves, teal fading to violet.
-      longSides(cr, hex(0x3cc6b5), 330, 20);
+      longSides(cr, hex(0x3cc6b5), 330, 6);
       for (int s : {-1, 1})
-        puff(cr, {kAxis + s * 262, 300}, 40, hex(0x9b6fe0));
-      smoothClosed(cr, capOutline(20, -100, 3, 8));
+        puff(cr, {kAxis + s * 236, 300}, 36, hex(0x9b6fe0));
+      capPath(cr, 20, -100, 3, 8);
       sticker(cr, hex(0x4fc9c0), -300, 20);
       hairShine(cr, -244);
       break;
     }
     case 2:
       // A tall pink beehive.
-      ellipse(cr, kAxis, -282, 150, 104);
-      sticker(cr, hex(0xff86b7), -386, -178);
-      smoothClosed(cr, capOutline(-40, -120, 2, 6));
+      ellipse(cr, kAxis, -276, 150, 98);
+      sticker(cr, hex(0xff86b7), -374, -178);
+      capPath(cr, -40, -120, 2, 6);
       sticker(cr, hex(0xff86b7), -300, -40);
       cairo_new_path(cr);
-      cairo_arc(cr, kAxis, -282, 80, M_PI * 1.1, M_PI * 1.9);
+      cairo_arc(cr, kAxis, -276, 80, M_PI * 1.1, M_PI * 1.9);
       stroke(cr, 6, withAlpha(hex(0xc2406f), 0.6));
       hairShine(cr, -330);
       break;
@@ -307,7 +318,7 @@ void drawShopWig(cairo_t* cr, int wig) {
         }
         band(cr, {kAxis + s * 236, 250}, palette::rose);
       }
-      smoothClosed(cr, capOutline(-60, -104, 4, 0));
+      capPath(cr, -60, -104, 4, 0);
       sticker(cr, hex(0xf2c14e), -300, -60);
       cairo_new_path(cr);
       cairo_move_to(cr, kAxis, -276);
@@ -316,9 +327,9 @@ void drawShopWig(cairo_t* cr, int wig) {
       hairShine(cr, -236);
       break;
     case 4:
-      curlyCap(cr, hex(0xf7d774), 22);
+      curlyCap(cr, hex(0xf7d774), 10, 0, 30);
       for (int s : {-1, 1})
-        puff(cr, {kAxis + s * 250, 20}, 58, hex(0xf7d774));
+        puff(cr, {kAxis + s * 226, 20}, 52, hex(0xf7d774));
       break;
     case 5: {
       // A green mohawk.
@@ -336,13 +347,13 @@ void drawShopWig(cairo_t* cr, int wig) {
         cairo_line_to(cr, spikes[i].x, spikes[i].y);
       cairo_close_path(cr);
       sticker(cr, hex(0x78c850), -370, -150);
-      smoothClosed(cr, capOutline(-90, -150, 1, -10));
+      capPath(cr, -90, -150, 1, -10);
       sticker(cr, hex(0x3f8f3a), -290, -90);
       break;
     }
     case 6:
       // A sleek silver bob.
-      smoothClosed(cr, capOutline(120, -90, 1, 12));
+      capPath(cr, 120, -90, 1, 12);
       sticker(cr, hex(0xdfe4ee), -300, 120);
       hairShine(cr, -246);
       hairShine(cr, -200);
@@ -352,13 +363,13 @@ void drawShopWig(cairo_t* cr, int wig) {
       for (int s : {-1, 1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, kAxis + s * 190, -200);
-        cairo_curve_to(cr, kAxis + s * 310, -190, kAxis + s * 300, 120, kAxis + s * 258, 300);
+        cairo_curve_to(cr, kAxis + s * 250, -190, kAxis + s * 246, 120, kAxis + s * 232, 300);
         cairo_pattern_t* p = softPattern(hex(0xff9f43), -200, 300);
         limb(cr, 64, p);
         cairo_pattern_destroy(p);
         band(cr, {kAxis + s * 200, -200}, palette::sky);
       }
-      smoothClosed(cr, capOutline(-70, -110, 4, 0));
+      capPath(cr, -70, -110, 4, 0);
       sticker(cr, hex(0xff9f43), -300, -70);
       hairShine(cr, -236);
       break;
@@ -366,7 +377,7 @@ void drawShopWig(cairo_t* cr, int wig) {
       // Red waves with a side part.
       for (int s : {-1, 1}) {
         for (int i = 0; i < 4; ++i) {
-          puff(cr, {kAxis + s * (240 + (i % 2) * 14), -60 + i * 74.0}, 50, hex(0xe84a5f));
+          puff(cr, {kAxis + s * (226 + (i % 2) * 8), -60 + i * 74.0}, 46, hex(0xe84a5f));
         }
       }
       smoothClosed(cr, {{kAxis, -290},
@@ -389,13 +400,13 @@ void drawShopWig(cairo_t* cr, int wig) {
       cairo_save(cr);
       cairo_rectangle(cr, -300, -400, 300 + kAxis, 800);
       cairo_clip(cr);
-      smoothClosed(cr, capOutline(80, -100, 4, 10));
+      capPath(cr, 80, -100, 4, 10);
       sticker(cr, hex(0xff86b7), -300, 80);
       cairo_restore(cr);
       cairo_save(cr);
       cairo_rectangle(cr, kAxis, -400, 400, 800);
       cairo_clip(cr);
-      smoothClosed(cr, capOutline(80, -100, 4, 10));
+      capPath(cr, 80, -100, 4, 10);
       sticker(cr, hex(0x74c0fc), -300, 80);
       cairo_restore(cr);
       cairo_new_path(cr);

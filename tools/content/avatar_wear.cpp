@@ -394,8 +394,10 @@ void dressDesign(cairo_t* cr, int d) {
         smoothClosed(cr, tulle);
         sticker(cr, lighter(palette::mint, 0.15 * layer), 250, 340, 5);
       }
-      garment(cr, symmetric({{0, 144}, {96, 146}, {120, 172}, {128, 214}, {134, 262}, {0, 270}}),
-              hex(0x6fd8b0), 140, 270, [&] {});
+      garment(
+          cr,
+          symmetric({{0, 182}, {54, 170}, {80, 146}, {112, 150}, {124, 196}, {134, 262}, {0, 270}}),
+          hex(0x6fd8b0), 140, 270, [&] {});
       star(cr, kAxis, 210, 20, 9, 5);
       sticker(cr, palette::white, 190, 230, 4);
       break;

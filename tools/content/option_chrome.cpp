@@ -231,7 +231,7 @@ CONTENT_FAMILY(option_chrome) {
   jobs.push_back({"btnHexaLat3.png", [](P p) { hexButton(p, hex(0xfff3e6), State::Normal); }});
   jobs.push_back({"btnHexaShop1.png", [](P p) { hexButton(p, hex(0xffeef6), State::Normal); }});
   jobs.push_back({"btnHexaShop2.png", [](P p) { hexButton(p, hex(0xf3ecff), State::Normal); }});
-  jobs.push_back({"btnHexaShop_.png", [select](P p) { hexButton(p, select, State::Selected); }});
+  jobs.push_back({"btnHexaShop_.png", [](P p) { hexButton(p, hex(0xffb8d8), State::Selected); }});
   jobs.push_back({"btnHexaShopArrow.png", [](P p) { moreMarker(p); }});
   jobs.push_back({"btnNoSelect.png", [](P p) { noSelect(p); }});
   jobs.push_back({"btnArrowDer.png", [](P p) { arrow(p, 80, 110, false); }});

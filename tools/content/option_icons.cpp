@@ -2,6 +2,7 @@
 //
 // The lists centre an icon on its hexagon button's lower-left corner, so every icon canvas is twice
 // the hexagon's size with the art centred in its upper-right quadrant, over the hexagon.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,22 +24,27 @@ struct Icon {
   Box focus;
 };
 
-// Renders pet-space layers so that `focus` fills the art square of the icon canvas.
+// Renders pet-space layers into the art square of the icon canvas: at the scale that makes `focus`
+// fill the square (so that icons of one kind share a scale), smaller if the ink would not fit, and
+// centred on the ink itself.
 void renderIcon(const std::filesystem::path& path, const std::vector<Draw>& layers, Box focus) {
+  cairo_surface_t* art = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* rec = cairo_create(art);
+  for (const Draw& d : layers)
+    d(rec);
+  cairo_destroy(rec);
+  double x, y, w, h;
+  cairo_recording_surface_ink_extents(art, &x, &y, &w, &h);
+  const double k = std::min({kIconArt / (focus.x1 - focus.x0), kIconArt / (focus.y1 - focus.y0),
+                             kIconArt / std::max(w, 1.0), kIconArt / std::max(h, 1.0)});
   Canvas canvas(kIconCanvas, kIconCanvas);
   cairo_t* cr = canvas.cr();
-  const double bw = focus.x1 - focus.x0, bh = focus.y1 - focus.y0;
-  const double k = std::min(kIconArt / bw, kIconArt / bh);
   cairo_translate(cr, kIconCentreX, kIconCentreY);
   cairo_scale(cr, k, k);
-  cairo_translate(cr, -(focus.x0 + focus.x1) / 2, -(focus.y0 + focus.y1) / 2);
-  // Nothing may spill out of the art square onto the neighbouring buttons.
-  const double half = kIconArt / k / 2;
-  cairo_rectangle(cr, (focus.x0 + focus.x1) / 2 - half, (focus.y0 + focus.y1) / 2 - half, 2 * half,
-                  2 * half);
-  cairo_clip(cr);
-  for (const Draw& d : layers)
-    d(cr);
+  cairo_translate(cr, -(x + w / 2), -(y + h / 2));
+  cairo_set_source_surface(cr, art, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(art);
   canvas.save(path);
 }
 
@@ -49,12 +55,13 @@ std::string num(const char* prefix, int a, int b) {
   return prefix + std::to_string(a) + "_" + std::to_string(b) + ".png";
 }
 
-Draw pet(int body, int pose) {
-  return [body, pose](cairo_t* cr) {
+// A whole pet: body buttons show it beaming, pose buttons with a quiet smile so the arms stand out.
+Draw pet(int body, int pose, int mouth = 0) {
+  return [body, pose, mouth](cairo_t* cr) {
     avatar::drawBody(cr, body);
     avatar::drawHead(cr, body);
     avatar::drawEyes(cr, 2, 0);
-    avatar::drawMouth(cr, 0);
+    avatar::drawMouth(cr, mouth);
     avatar::drawArms(cr, body, pose);
   };
 }
@@ -99,7 +106,7 @@ std::vector<Icon> icons() {
     out.push_back({"btn" + f, std::move(layers), layer.focus});
   }
   for (int b = 0; b < kBodies; ++b) {
-    out.push_back({num("btnBody", b), {pet(b, 4)}, kWholePet});
+    out.push_back({num("btnBody", b), {pet(b, 4, 9)}, kWholePet});
     for (int p = 0; p < kArmPoses; ++p)
       out.push_back({num("btnArms", b, p), {pet(b, p)}, kWholePet});
   }
@@ -115,7 +122,7 @@ std::vector<Icon> icons() {
   const Box wig{-300, -390, 290, 345}, pacifier{-100, 50, 85, 205};
   // The create scene's top bar: 0 body ... 10 start over; the "_" pictures are alternative kinds.
   layerIcon("btnOption0.png", pet(13, 12), kWholePet);
-  layerIcon("btnOption1.png", [](cairo_t* cr) { drawArms(cr, 0, 7); }, {40, -70, 280, 240});
+  layerIcon("btnOption1.png", pet(0, 12), {-290, -262, 290, 318});
   layerIcon(
       "btnOption2.png", [](cairo_t* cr) { drawEyes(cr, 2, 1); }, kEyesBox);
   layerIcon(
