@@ -1,0 +1,231 @@
+// text_field.cpp: typed text with a length limit in code points, events, placeholder drawing.
+#include "engine/ui/text_field.hpp"
+
+#include "engine/scene/director.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kPlaceholderOpacity = 128;
+
+// Decodes one UTF-8 sequence at `i`; returns its length, or 0 when it is invalid (bad lead or
+// continuation byte, overlong form, surrogate, beyond U+10FFFF).
+std::size_t decodeOne(const std::string& s, std::size_t i, char32_t& cp) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  std::size_t len;
+  char32_t min;
+  if (lead < 0x80) {
+    cp = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    len = 2, cp = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    len = 3, cp = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    len = 4, cp = lead & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+bool isControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFE || cp == 0xFFFF;
+}
+
+// Typed text without invalid bytes and control characters (a one-line field keeps no line
+// breaks or tabs).
+std::string cleanTyped(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp = 0;
+    std::size_t len = decodeOne(s, i, cp);
+    if (len == 0) {
+      ++i;
+      continue;
+    }
+    if (!isControl(cp)) out.append(s, i, len);
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::size_t utf8Length(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+std::shared_ptr<TextField> TextField::create(const std::string& placeholder,
+                                             const std::string& fontName, float fontSize) {
+  auto field = std::make_shared<TextField>();
+  field->placeholder_ = placeholder;
+  field->label_ =
+      Label::create(placeholder, fontName, fontSize, {}, HAlign::Center, VAlign::Center);
+  field->refresh();
+  return field;
+}
+
+TextField::TextField() : label_(std::make_shared<Label>()) {
+  label_->setAnchorPoint({0, 0});
+}
+
+TextField::~TextField() {
+  // Released without an event: nobody is listening any more.
+  releaseKeyboardTarget(this);
+  if (registered_ && Director::alive())
+    Director::getInstance().touchDispatcher().remove(static_cast<TargetedTouchDelegate*>(this));
+}
+
+void TextField::setPlaceholder(const std::string& text) {
+  placeholder_ = text;
+  refresh();
+}
+
+void TextField::setFontName(const std::string& fontName) {
+  label_->setFontName(fontName);
+  refresh();
+}
+
+void TextField::setFontSize(float size) {
+  label_->setFontSize(size);
+  refresh();
+}
+
+void TextField::setAreaSize(Size area) {
+  area_ = area;
+  refresh();
+}
+
+void TextField::setString(const std::string& text) {
+  text_ = text;
+  refresh();
+}
+
+void TextField::setColor(Color3B c) {
+  Node::setColor(c);
+  label_->setColor(c);
+}
+
+void TextField::refresh() {
+  const bool empty = text_.empty();
+  label_->setAnchorPoint({0, 0});
+  label_->setPosition(0, 0);
+  label_->setColor(getColor());
+  label_->setOpacity(empty ? kPlaceholderOpacity : 255);
+  label_->setAlignment(HAlign::Center, VAlign::Center);
+  label_->setDimensions(area_);
+  label_->setString(empty ? placeholder_ : text_);
+  bool hasArea = area_.width > 0 && area_.height > 0;
+  setContentSize(hasArea ? area_ : label_->getContentSize());
+}
+
+void TextField::emit(int type) {
+  if (!listener_) return;
+  // The listener may drop the last reference to this field or replace itself.
+  std::shared_ptr<Node> keep = weak_from_this().lock();
+  EventListener listener = listener_;
+  listener(this, type);
+}
+
+bool TextField::attachWithIME() {
+  KeyboardTarget* current = keyboardTarget();
+  if (current == this) return true;
+  if (current) current->keyboardDone();
+  setKeyboardTarget(this);
+  emit(kEventAttachWithIme);
+  return true;
+}
+
+bool TextField::detachWithIME() {
+  if (keyboardTarget() != this) return false;
+  releaseKeyboardTarget(this);
+  emit(kEventDetachWithIme);
+  return true;
+}
+
+void TextField::insertText(const std::string& utf8) {
+  std::string typed = cleanTyped(utf8);
+  if (typed.empty()) return;
+  if (maxLengthEnabled_ &&
+      utf8Length(text_) + utf8Length(typed) > static_cast<std::size_t>(maxLength_))
+    return;
+  text_ += typed;
+  refresh();
+  emit(kEventInsertText);
+}
+
+void TextField::deleteBackward() {
+  if (text_.empty()) return;
+  // Remove the whole last code point, never half of it.
+  std::size_t i = text_.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80)
+    --i;
+  text_.erase(i);
+  refresh();
+  emit(kEventDeleteBackward);
+}
+
+bool TextField::containsWorldPoint(Vec2 world) const {
+  Vec2 local = convertToNodeSpace(world);
+  Size s = getContentSize();
+  return Rect{0, 0, s.width, s.height}.contains(local);
+}
+
+void TextField::registerTouches(bool on) {
+  auto& dispatcher = Director::getInstance().touchDispatcher();
+  if (on && !registered_) {
+    dispatcher.addTargeted(this, kTouchPriority, true);
+    registered_ = true;
+  } else if (!on && registered_) {
+    dispatcher.remove(static_cast<TargetedTouchDelegate*>(this));
+    registered_ = false;
+  }
+}
+
+void TextField::setTouchEnabled(bool on) {
+  touchEnabled_ = on;
+  if (isRunning()) registerTouches(on);
+}
+
+bool TextField::touchBegan(const Touch& touch) {
+  return touchEnabled_ && isRunning() && isVisibleInTree() && containsWorldPoint(touch.location);
+}
+
+void TextField::touchEnded(const Touch& touch) {
+  if (touchEnabled_ && isRunning() && containsWorldPoint(touch.location)) attachWithIME();
+}
+
+void TextField::onEnter() {
+  if (touchEnabled_) registerTouches(true);
+  Node::onEnter();
+}
+
+void TextField::onExit() {
+  registerTouches(false);
+  detachWithIME();
+  Node::onExit();
+}
+
+void TextField::draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) {
+  if (alpha > 0) label_->visit(renderer, world, alpha);
+}
+
+void TextField::describe(NodeDescription& out) const {
+  out.type = "text-field";
+  out.text = text_;
+}
+
+}  // namespace engine
