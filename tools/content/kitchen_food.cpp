@@ -299,9 +299,10 @@ void paintStains(cairo_t* cr, int glaze, int stage) {
   };
   // Round the mouth (the picture's centre): its corners, the chin and the cheeks.
   const Stain stains[] = {
-      {22, 48, 14, 2}, {128, 52, 12, 1}, {74, 86, 11, 2}, {108, 24, 8, 0},
-      {42, 78, 9, 1},  {112, 80, 8, 0},  {40, 24, 7, 0},  {94, 94, 5, 1},
+      {20, 44, 13, 2}, {130, 46, 12, 1}, {76, 77, 10, 2}, {42, 68, 8, 1},
+      {110, 70, 8, 0}, {114, 24, 6, 0},  {36, 26, 6, 0},  {96, 82, 4.5, 1},
   };
+
   const Rgba colour = glazeColour(glaze);
   for (const Stain& s : stains) {
     if (stage > s.lastStage) continue;

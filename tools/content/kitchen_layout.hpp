@@ -41,7 +41,7 @@ inline constexpr Size kSpoon{190, 60};        // cucharaPapilla, its spoonfuls, 
 inline constexpr Size kSpoonMarker{50, 50};   // contactCucharaPapilla (transparent)
 inline constexpr Size kBite{56, 46};          // _Papilla*
 inline constexpr Size kCupcake{150, 150};     // every cupcake layer and frame
-inline constexpr Size kStains{150, 110};      // manchasLustre*
+inline constexpr Size kStains{150, 90};       // manchasLustre*
 // In the pantry (smaller versions of the table objects).
 inline constexpr Size kPantryBottle{56, 124};  // pepitoAlacena
 inline constexpr Size kPantryCup{78, 90};      // tacitaAlacena
