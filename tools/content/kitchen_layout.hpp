@@ -110,10 +110,11 @@ inline constexpr int kCupcakeStartX = 225;  // slots step by one cupcake width (
 
 // --- Pouring (vessel-local offsets from the vessel's centre, y up) -------------------------
 // Where a pouring carton's spout and the water bottle's mouth end up, and how far down the
-// streams reach (the vessels' openings are 42 above their centres).
+// streams reach (the bottle's and the cup's openings are about 40 above their centres).
 inline constexpr double kSpoutTargetX = 0, kSpoutTargetY = 186;
 inline constexpr double kWaterMouthTargetX = 6;
 inline constexpr double kStreamTop = 190, kStreamBottom = -68;
+static_assert(kStream.h == kStreamTop - kStreamBottom, "a stream picture spans its fall");
 // The carton's spout and the water bottle's mouth in their pictures (y down, spout on the right).
 inline constexpr double kCartonSpoutX = 86, kCartonSpoutY = 32;
 inline constexpr double kWaterMouthX = 50, kWaterMouthY = 22;
