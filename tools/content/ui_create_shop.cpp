@@ -92,12 +92,12 @@ void questionBox(cairo_t* cr) {
 
 void yesButton(cairo_t* cr, State s) {
   roundButton(cr, 85, 78, 70, palette::green, s);
-  iconCheck(cr, 85, 78 + faceShift(s), 80, palette::white);
+  iconCheck(cr, 85, 78 + faceShift(s), 80, stateColor(palette::white, s));
 }
 
 void noButton(cairo_t* cr, State s) {
   roundButton(cr, 85, 78, 70, palette::rose, s);
-  iconCross(cr, 85, 78 + faceShift(s), 74, palette::white);
+  iconCross(cr, 85, 78 + faceShift(s), 74, stateColor(palette::white, s));
 }
 
 // The boutique: the mannequin stands between the panels (left) and the buy column (right).
@@ -122,26 +122,24 @@ void boutique(cairo_t* cr) {
     fillSoft(cr, i % 2 ? palette::rose : palette::lilac, y + 4, y + 40);
     stroke(cr, 3.5);
   }
-  // A big oval mirror behind the mannequin.
-  ellipse(cr, 660, 420, 250, 300);
-  fillSoft(cr, hex(0xf2c94c), 120, 720);
-  stroke(cr, 7);
-  ellipse(cr, 660, 420, 220, 270);
-  fillSoft(cr, mix(palette::sky, palette::white, 0.55), 150, 690);
-  stroke(cr, 6);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 560, 260);
-  cairo_line_to(cr, 620, 200);
-  cairo_move_to(cr, 580, 320);
-  cairo_line_to(cr, 680, 220);
-  stroke(cr, 12, withAlpha(palette::white, 0.6));
   cairo_rectangle(cr, 0, 720, w, h - 720);
   fillSoft(cr, hex(0xd9a47a), 720, h);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 720);
   cairo_line_to(cr, w, 720);
   stroke(cr, 6);
-  podium(cr, 660, 800, 230, palette::pink);
+  // A runway carpet along the whole floor: the picture is stretched to the window while the
+  // mannequin keeps its place, so nothing here marks one spot.
+  cairo_rectangle(cr, -10, 770, w + 20, 70);
+  fillSoft(cr, palette::rose, 770, 840);
+  stroke(cr, 6);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 805);
+  cairo_line_to(cr, w, 805);
+  double dash[] = {26, 20};
+  cairo_set_dash(cr, dash, 2, 0);
+  stroke(cr, 4, withAlpha(palette::yellow, 0.9));
+  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 // The buy column: a tall panel stretched to the height below the top bar.

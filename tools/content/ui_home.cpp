@@ -158,7 +158,7 @@ void flowerBed(cairo_t* cr) {
 
 void playButton(cairo_t* cr, State s) {
   roundButton(cr, 150, 138, 128, palette::orange, s);
-  iconPlay(cr, 160, 138 + faceShift(s), 130, palette::white);
+  iconPlay(cr, 160, 138 + faceShift(s), 130, stateColor(palette::white, s));
 }
 
 void settingsGear(cairo_t* cr) {
@@ -173,7 +173,7 @@ void videosButton(cairo_t* cr, State s) {
   pillButton(cr, 10, 10, 150, 118, 34, palette::rose, s);
   double d = faceShift(s);
   roundedRect(cr, 40, 36 + d, 90, 62, 14);
-  fillSoft(cr, palette::white, 36 + d, 98 + d);
+  fillSoft(cr, stateColor(palette::white, s), 36 + d, 98 + d);
   stroke(cr, 5);
   iconPlay(cr, 88, 67 + d, 36, palette::rose);
 }

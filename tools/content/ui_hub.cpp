@@ -236,7 +236,7 @@ void memoryScene(cairo_t* cr) {
 
 void arrowButton(cairo_t* cr, State s) {
   roundButton(cr, 70, 64, 58, palette::yellow, s);
-  iconArrowRight(cr, 74, 64 + faceShift(s), 70, palette::white);
+  iconArrowRight(cr, 74, 64 + faceShift(s), 70, stateColor(palette::white, s));
 }
 
 }  // namespace

@@ -307,6 +307,29 @@ void wallpaper(cairo_t* cr, double w, double h, Motif motif, Rgba color, double 
   }
 }
 
+void crescent(cairo_t* cr, double cx, double cy, double r, double dx, double dy, double bite,
+              Rgba color) {
+  const double line = std::max(3.0, r * 0.09);
+  cairo_push_group(cr);
+  circle(cr, cx, cy, r);
+  fillSoft(cr, color, cy - r, cy + r);
+  stroke(cr, line);
+  // The bite's edge is outlined only where it crosses the moon, then the bite is cut away.
+  cairo_save(cr);
+  circle(cr, cx, cy, r);
+  cairo_clip(cr);
+  circle(cr, cx + dx, cy + dy, bite);
+  stroke(cr, line);
+  cairo_restore(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  circle(cr, cx + dx, cy + dy, bite - line / 2);
+  setColor(cr, palette::white);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
 void podium(cairo_t* cr, double cx, double cy, double rx, Rgba top) {
   ellipse(cr, cx, cy + 26, rx, rx * 0.2);
   fillFlat(cr, darker(top, 0.3));

@@ -19,33 +19,37 @@ void starryMenu(cairo_t* cr) {
     double sx = x(rng), sy = y(rng), sr = r(rng);
     sparkle(cr, sx, sy, sr * 1.6, withAlpha(palette::white, 0.85));
   }
-  // A smiling crescent moon in the corner.
-  cairo_new_path(cr);
-  cairo_arc(cr, 1180, 170, 90, 0, 2 * M_PI);
-  cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, 1220, 140, 80, 2 * M_PI, 0);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fillSoft(cr, palette::yellow, 80, 260);
-  stroke(cr, 6);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  crescent(cr, 1180, 170, 90, 40, -30, 80, palette::yellow);
   cloud(cr, 200, 780, 320, 0.35);
   cloud(cr, 1100, 820, 380, 0.35);
 }
 
-// The play table: the mascot stands at the left, the cards lie on the right.
-void playTable(cairo_t* cr) {
+// The play room behind the mascot and the cards. The grids differ per level and the picture is
+// stretched to the window, so nothing here frames the cards: a soft sky, a floor and confetti.
+void playRoom(cairo_t* cr) {
   const double w = kScreenW, h = kScreenH;
   skyGradient(cr, w, h, hex(0xbdf0e0), hex(0xe9fbf4));
   wallpaper(cr, w, h, Motif::stars, withAlpha(palette::white, 0.6), 130, 62);
-  roundedRect(cr, 470, 150, 860, 720, 60);
-  setColor(cr, withAlpha(palette::shadow, 0.25));
-  cairo_fill(cr);
-  roundedRect(cr, 462, 136, 860, 720, 60);
-  fillSoft(cr, hex(0x7fd3b4), 136, 856);
-  stroke(cr, 8);
-  roundedRect(cr, 482, 156, 820, 680, 46);
-  stroke(cr, 5, withAlpha(palette::white, 0.5));
-  podium(cr, 260, 790, 190, palette::yellow);
+  std::mt19937 rng(63);
+  std::uniform_real_distribution<double> x(0, w), y(0, 760), t(0, M_PI);
+  const Rgba colors[] = {palette::pink, palette::yellow, palette::sky, palette::lilac};
+  for (int i = 0; i < 28; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, x(rng), y(rng));
+    cairo_rotate(cr, t(rng));
+    roundedRect(cr, -10, -5, 20, 10, 4);
+    fillFlat(cr, withAlpha(colors[i % 4], 0.55));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_rectangle(cr, 0, 800, w, h - 800);
+  fillSoft(cr, hex(0x9ad9b0), 800, h);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 800);
+  cairo_line_to(cr, w, 800);
+  stroke(cr, 6);
+  for (int i = 0; i < 12; ++i)
+    grassTuft(cr, 50 + i * 118, 806, 30, hex(0x7cc98f));
 }
 
 void levelButton(cairo_t* cr, const char* words, Rgba base, int stars, State s) {
@@ -275,14 +279,7 @@ void faceFish(cairo_t* cr, double cx, double cy) {
   }
 }
 void faceMoon(cairo_t* cr, double cx, double cy) {
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 54, 0, 2 * M_PI);
-  cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, cx + 28, cy - 20, 46, 2 * M_PI, 0);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fillSoft(cr, palette::yellow, cy - 54, cy + 54);
-  stroke(cr, 5);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  crescent(cr, cx, cy, 54, 28, -20, 46, palette::yellow);
   sparkle(cr, cx + 36, cy + 30, 14, palette::yellow);
 }
 
@@ -350,7 +347,7 @@ CONTENT_FAMILY(ui_memory) {
   using namespace content;
   using namespace content::ui;
   addPicture(jobs, "fondoMemoryGameMenu.png", kScreenW, kScreenH, starryMenu);
-  addPicture(jobs, "fondoMemoryGame.png", kScreenW, kScreenH, playTable);
+  addPicture(jobs, "fondoMemoryGame.png", kScreenW, kScreenH, playRoom);
   struct Level {
     const char* file;
     Words words;

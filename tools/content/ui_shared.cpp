@@ -15,17 +15,17 @@ void uniform(cairo_t* cr, Rgba c) {
 
 void homeButton(cairo_t* cr, State s) {
   roundButton(cr, 75, 68, 62, palette::sky, s);
-  iconHouse(cr, 75, 66 + faceShift(s), 70, palette::white);
+  iconHouse(cr, 75, 66 + faceShift(s), 70, stateColor(palette::white, s));
 }
 
 void shopButton(cairo_t* cr, State s) {
   roundButton(cr, 75, 68, 62, palette::pink, s);
-  iconBag(cr, 75, 66 + faceShift(s), 70, palette::white);
+  iconBag(cr, 75, 66 + faceShift(s), 70, stateColor(palette::white, s));
 }
 
 void reloadButton(cairo_t* cr, State s) {
   roundButton(cr, 90, 82, 76, palette::green, s);
-  iconReload(cr, 90, 82 + faceShift(s), 90, palette::white);
+  iconReload(cr, 90, 82 + faceShift(s), 90, stateColor(palette::white, s));
 }
 
 // The coin counter's icon: a little pile of coins.
