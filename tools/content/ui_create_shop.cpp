@@ -45,7 +45,7 @@ void dressingRoom(cairo_t* cr) {
   cairo_line_to(cr, w, 720);
   stroke(cr, 6);
   spotlight(cr, 834, 0, 820, 300);
-  podium(cr, 834, 790, 250, palette::yellow);
+  podium(cr, 834, 850, 250, palette::yellow);
   for (auto [x, y] : {std::pair{480.0, 300.0}, {1200.0, 260.0}, {560.0, 560.0}, {1120.0, 600.0}}) {
     sparkle(cr, x, y, 22, palette::white);
   }

@@ -124,9 +124,9 @@ void petCheering(cairo_t* cr) {
   pet(cr, 130, 150, 0.34, {9, 2, 7, 6, 12, 5, 6});
 }
 
-// Peeks over the play button: only the head and the hands show above the canvas edge.
+// Leans on the play button's top left, holding on to it; the button covers its lower right.
 void petPeeking(cairo_t* cr) {
-  pet(cr, 112, 110, 0.3, {11, 0, 1, 4, 9, 2, 0}, -8);
+  pet(cr, 150, 104, 0.235, {11, 0, 1, 4, 9, 2, 0}, -20);
 }
 
 void flowerBed(cairo_t* cr) {

@@ -22,12 +22,12 @@ void playground(cairo_t* cr) {
   cairo_new_path(cr);
   cairo_move_to(cr, 560, h + 10);
   cairo_curve_to(cr, 640, 840, 520, 800, 700, 760);
-  cairo_curve_to(cr, 820, 735, 900, 760, 1010, 745);
+  cairo_curve_to(cr, 900, 730, 1150, 780, w + 60, 740);
   stroke(cr, 70, mix(palette::peach, palette::outline, 0.35));
   cairo_new_path(cr);
   cairo_move_to(cr, 560, h + 10);
   cairo_curve_to(cr, 640, 840, 520, 800, 700, 760);
-  cairo_curve_to(cr, 820, 735, 900, 760, 1010, 745);
+  cairo_curve_to(cr, 900, 730, 1150, 780, w + 60, 740);
   stroke(cr, 58, hex(0xffe3b8));
   for (int i = 0; i < 12; ++i)
     grassTuft(cr, 40 + i * 118, 904 - (i % 3) * 10, 38, hex(0x62ba52));
