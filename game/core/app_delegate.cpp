@@ -1,0 +1,60 @@
+// app_delegate.cpp: the launch sequence and the background/foreground handlers.
+#include "game/core/app_delegate.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/audio.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/scenes/home_vobi.hpp"
+
+namespace game {
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  engine::Ads& ads = engine::Ads::shared();
+  // The desktop host can switch ads off for the run (--ads off); otherwise they are on.
+  showAdsGame = ads.availability() == engine::Ads::Availability::Off ? 0 : 1;
+  engine::log("Mostrar publicidad: %d", showAdsGame);
+  if (showAdsGame == 1) {
+    ads.init();
+    for (const std::string* p : {&intersticial1, &intersticial2, &intersticial3, &banner1, &banner2,
+                                 &banner3, &bannerBathroom, &bannerFood, &bannerMemoryGame}) {
+      ads.cache(*p);
+    }
+  }
+  engine::Director& director = engine::Director::getInstance();
+  director.setAnimationInterval(1.0 / 60);
+  loadData();
+  director.runWithScene(HomeVobi::scene());
+  return true;
+}
+
+void AppDelegate::loadData() {
+  engine::Audio& audio = engine::Audio::shared();
+  for (const char* effect :
+       {"soundBtnBack.wav", "soundAddCapsule.wav", "soundBtnPlay.mp3", "soundOptionSup.wav",
+        "soundChangeObject.wav", "soundOpenRegadera.mp3", "soundPopBurbble.mp3"}) {
+    audio.preloadEffect(effect);
+  }
+  for (const char* track : {"soundBgHome.mp3", "soundBgBathroom.mp3", "soundBgSelect.mp3",
+                            "soundBgCreate.mp3", "soundBgFood.mp3"}) {
+    audio.preloadBackgroundMusic(track);
+  }
+  audio.setBackgroundMusicVolume(0.3f);
+  loadSaveData();
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::getInstance().stopAnimation();
+  engine::Audio::shared().pauseBackgroundMusic();
+  engine::Audio::shared().pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::getInstance().startAnimation();
+  engine::Audio::shared().resumeBackgroundMusic();
+  engine::Audio::shared().resumeAllEffects();
+}
+
+}  // namespace game

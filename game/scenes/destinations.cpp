@@ -1,0 +1,63 @@
+// destinations.cpp: which scene each place of the game opens.
+#include "game/scenes/destinations.hpp"
+
+#include "game/core/shared_state.hpp"
+#include "game/scenes/home_vobi.hpp"
+#include "game/scenes/placeholder_scene.hpp"
+#include "game/scenes/select_stage.hpp"
+
+namespace game {
+namespace {
+
+// A room opened from the roster (entry global 1) goes back there; from the hub, to the hub.
+std::shared_ptr<engine::Scene> roomStandIn(const char* place, int entryGlobal) {
+  if (entryGlobal == 1) return PlaceholderScene::scene(place, [] { return rosterScene(); });
+  return PlaceholderScene::scene(place, [] { return hubScene(); });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Scene> homeScene() {
+  return HomeVobi::scene();
+}
+
+std::shared_ptr<engine::Scene> hubScene() {
+  return SelectStage::scene();
+}
+
+std::shared_ptr<engine::Scene> rosterScene() {
+  return PlaceholderScene::scene("SelectVobi", [] { return hubScene(); });
+}
+
+std::shared_ptr<engine::Scene> createScene() {
+  return PlaceholderScene::scene("CreateVobi", [] { return rosterScene(); });
+}
+
+std::shared_ptr<engine::Scene> bathroomScene() {
+  return roomStandIn("BathroomVobi", VobiBarthroomFrom);
+}
+
+std::shared_ptr<engine::Scene> kitchenScene() {
+  return roomStandIn("FoodVobi", VobiFoodFrom);
+}
+
+std::shared_ptr<engine::Scene> sickRoomScene() {
+  return roomStandIn("SickVobi", VobiSickFrom);
+}
+
+std::shared_ptr<engine::Scene> memoryGameScene() {
+  return PlaceholderScene::scene("MiniGameMemory", [] { return hubScene(); });
+}
+
+std::shared_ptr<engine::Scene> shopScene() {
+  switch (ShopFrom) {
+    case 1:
+      return PlaceholderScene::scene("FashionShop", [] { return rosterScene(); });
+    case 2:
+      return PlaceholderScene::scene("FashionShop", [] { return createScene(); });
+    default:
+      return PlaceholderScene::scene("FashionShop", [] { return homeScene(); });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+// home_vobi.cpp: the title scene.
+#include "game/scenes/home_vobi.hpp"
+
+#include <algorithm>
+
+#include "engine/actions/actions.hpp"
+#include "engine/base/log.hpp"
+#include "engine/data/preferences.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/texture_cache.hpp"
+#include "engine/services/audio.hpp"
+#include "engine/services/url_opener.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/rules/record_keys.hpp"
+#include "game/scenes/destinations.hpp"
+
+namespace game {
+namespace {
+
+// Where the video button leads unless a parent sets "VideoChannelURL" in the preferences.
+constexpr char kDefaultVideoChannel[] = "https://vobi.example.org/videos";
+
+engine::Size sizeOf(const char* picture) {
+  return engine::TextureCache::getInstance().sizeOf(picture);
+}
+
+std::shared_ptr<engine::Sprite> scaledSprite(const char* picture, engine::Vec2 at) {
+  auto s = engine::Sprite::create(picture);
+  s->setScale(factorScale);
+  s->setPosition(at);
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Scene> HomeVobi::scene() {
+  auto scene = engine::Scene::create();
+  auto layer = std::make_shared<HomeVobi>();
+  if (layer->init()) scene->addChild(layer);
+  return scene;
+}
+
+std::string HomeVobi::ownBanner() const {
+  return banner1;
+}
+
+bool HomeVobi::init() {
+  listenToAds();
+
+  winSize = engine::Director::getInstance().getWinSize();
+  engine::log("SceneInicio WinSize: %fx%f", winSize.width, winSize.height);
+  factorScale = std::min(winSize.width / 1368.0f, winSize.height / 912.0f);
+
+  const float W = winSize.width, H = winSize.height, f = factorScale;
+
+  auto background = engine::Sprite::create("fondoHome.png");
+  engine::Size bg = background->getContentSize();
+  if (bg.width > 0 && bg.height > 0) background->setScale(W / bg.width, H / bg.height);
+  background->setPosition(W / 2, H / 2);
+  addChild(background, -1);
+
+  addChild(scaledSprite("homeMariposas.png", {W / 2, H / 2}), 0);
+  engine::Size v1 = sizeOf("homeVobi1.png");
+  addChild(scaledSprite("homeVobi1.png", {v1.width * f / 2, H - v1.height * f / 2}), 0);
+  engine::Size v2 = sizeOf("homeVobi2.png");
+  addChild(scaledSprite("homeVobi2.png", {W - v2.width * f / 2, H - v2.height * f / 2}), 0);
+  engine::Size v3 = sizeOf("homeVobi3.png");
+  addChild(scaledSprite("homeVobi3.png", {v3.width * f / 2, v3.height * f / 2}), 0);
+  engine::Size flowers = sizeOf("homeflores.png");
+  addChild(scaledSprite("homeflores.png", {W - flowers.width * f / 2, flowers.height * f / 2}), 1);
+  engine::Size v4 = sizeOf("homeVobi4.png");
+  addChild(scaledSprite("homeVobi4.png",
+                        {W - flowers.width * f / 2 - v4.width * f / 1.3f, v4.height * f / 2}),
+           0);
+
+  auto play = engine::MenuItemImage::create("btnPlay1.png", "btnPlay2.png",
+                                            [this](engine::MenuItem*) { goSelectVobi(); });
+  play->setScale(f);
+  play->setPosition(W / 2, H / 2);
+  engine::Size playSize = play->getContentSize();
+
+  auto settings = engine::MenuItemImage::create("btnSettings.png", "btnSettings.png",
+                                                [this](engine::MenuItem*) { showSettings(); });
+  engine::Size settingsSize = settings->getContentSize();
+  settings->setScale(f);
+  settings->setPosition(W - settingsSize.width * f * 0.6f, settingsSize.height * f / 2);
+  settingsButton_ = settings.get();
+
+  auto shop = engine::MenuItemImage::create("btnShop.png", "btnShop_.png",
+                                            [this](engine::MenuItem*) { showStore(); });
+  engine::Size shopSize = shop->getContentSize();
+  shop->setScale(f);
+  shop->setPosition(W - shopSize.width * f * 0.45f,
+                    settingsSize.height * f + shopSize.height * f / 2);
+
+  auto videos = engine::MenuItemImage::create("btnVideos.png", "btnVideos_.png",
+                                              [this](engine::MenuItem*) { showVideos(); });
+  videos->setScale(f);
+  videos->setPosition(W / 2 + playSize.width * f * 1.1f, H / 2);
+
+  auto menu = engine::Menu::create({play, settings, shop, videos});
+  menu->setPosition(0, 0);
+  addChild(menu, 1);
+
+  engine::Size v5 = sizeOf("homeVobi5.png");
+  // The play height is used unscaled here, as the title art was laid out.
+  addChild(scaledSprite("homeVobi5.png", {W / 2 - playSize.width * f / 2 - v5.width * f / 4,
+                                          H / 2 + playSize.height / 2}),
+           0);
+
+  auto overlay = engine::Sprite::create("pixelTransBlack.png", engine::Rect{0, 0, W, H});
+  overlay->setPosition(W / 2, H / 2);
+  overlay->setCascadeOpacityEnabled(true);
+  overlay->setOpacity(0);
+  addChild(overlay, 2);
+  settingsOverlay_ = overlay.get();
+
+  engine::Size panel = sizeOf("cuadroSettings.png");
+  overlay->addChild(scaledSprite("cuadroSettings.png", {W / 2, H / 2}), 0);
+  auto english = engine::MenuItemImage::create("btnEnglish_.png", "btnEnglish_.png",
+                                               [this](engine::MenuItem* s) { selectLanguage(s); });
+  english->setScale(f);
+  english->setPosition(W / 2 - panel.width * f / 4, H / 2);
+  english->setTag(1);
+  auto spanish = engine::MenuItemImage::create("btnSpanish_.png", "btnSpanish_.png",
+                                               [this](engine::MenuItem* s) { selectLanguage(s); });
+  spanish->setScale(f);
+  spanish->setPosition(W / 2 + panel.width * f / 4, H / 2);
+  spanish->setTag(0);
+  englishButton_ = english.get();
+  spanishButton_ = spanish.get();
+  auto languages = engine::Menu::create({english, spanish});
+  languages->setPosition(0, 0);
+  languages->setEnabled(false);
+  overlay->addChild(languages, 1);
+  languageMenu_ = languages.get();
+  showLanguagePictures();
+
+  panelOpen_ = 0;
+  return true;
+}
+
+void HomeVobi::showLanguagePictures() {
+  const bool english = Idioma == 1;
+  const char* en = english ? "btnEnglish.png" : "btnEnglish_.png";
+  const char* es = english ? "btnSpanish_.png" : "btnSpanish.png";
+  englishButton_->setNormalImage(engine::Sprite::create(en));
+  englishButton_->setSelectedImage(engine::Sprite::create(en));
+  spanishButton_->setNormalImage(engine::Sprite::create(es));
+  spanishButton_->setSelectedImage(engine::Sprite::create(es));
+}
+
+void HomeVobi::onEnter() {
+  engine::Layer::onEnter();
+  showBanner(banner1);
+  engine::Audio& audio = engine::Audio::shared();
+  audio.setBackgroundMusicVolume(0.4f);
+  audio.playBackgroundMusic("soundBgHome.mp3", true);
+}
+
+void HomeVobi::onExit() {
+  engine::Layer::onExit();
+}
+
+void HomeVobi::showSettings() {
+  if (panelOpen_ == 0) {
+    panelOpen_ = 1;
+    settingsButton_->runAction(
+        engine::Sequence::create({engine::RotateBy::create(0.5, 95),
+                                  engine::CallFunc::create([this] { showSettings2(); })}));
+  } else {
+    panelOpen_ = 0;
+    settingsButton_->runAction(engine::Sequence::create(
+        {engine::RotateBy::create(0.5, 95), engine::CallFunc::create([this] { quitSettings(); })}));
+  }
+}
+
+void HomeVobi::showSettings2() {
+  languageMenu_->setEnabled(true);
+  settingsOverlay_->runAction(engine::FadeIn::create(0.5));
+}
+
+void HomeVobi::quitSettings() {
+  panelOpen_ = 0;
+  languageMenu_->setEnabled(false);
+  settingsOverlay_->runAction(engine::FadeOut::create(0.5));
+}
+
+void HomeVobi::selectLanguage(engine::MenuItem* sender) {
+  Idioma = sender->getTag();
+  engine::log("selectLanguage %d", Idioma);
+  languageMenu_->setEnabled(false);
+  engine::Audio::shared().playEffect("soundBtnPlay.mp3");
+  showLanguagePictures();
+  setIntPreference(prefs::kIdioma, Idioma);
+  settingsButton_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.5), engine::CallFunc::create([this] { quitSettings(); })}));
+}
+
+void HomeVobi::goSelectVobi() {
+  engine::logMessage("StarGame");
+  hideBanner(banner1);
+  engine::Audio::shared().playEffect("soundBtnPlay.mp3");
+  engine::Director::getInstance().replaceScene(hubScene(), 0.5f);
+}
+
+void HomeVobi::showStore() {
+  engine::Audio::shared().playEffect("soundBtnPlay.mp3");
+  float fade = 0.5f;
+  if (adsEnabled()) {
+    hideBanner(banner1);
+    fade = tryInterstitial(AdMoment::HomeShop);
+  }
+  ShopFrom = 0;
+  engine::Director::getInstance().replaceScene(shopScene(), fade);
+}
+
+std::string HomeVobi::videoChannelUrl() {
+  return engine::Preferences::shared().getString("VideoChannelURL", kDefaultVideoChannel);
+}
+
+void HomeVobi::showVideos() {
+  engine::openUrl(videoChannelUrl());
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// placeholder_scene.cpp: the stand-in scene.
+#include "game/scenes/placeholder_scene.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/sprite.hpp"
+#include "engine/scene/texture_cache.hpp"
+#include "engine/services/audio.hpp"
+#include "engine/ui/label.hpp"
+#include "game/core/back_gesture.hpp"
+#include "game/core/shared_state.hpp"
+
+namespace game {
+
+std::shared_ptr<engine::Scene> PlaceholderScene::scene(const std::string& place,
+                                                       SceneFactory back) {
+  auto scene = engine::Scene::create();
+  auto layer = std::make_shared<PlaceholderScene>();
+  if (layer->init(place, std::move(back))) scene->addChild(layer);
+  return scene;
+}
+
+bool PlaceholderScene::init(const std::string& place, SceneFactory back) {
+  back_ = std::move(back);
+  engine::log("Escena pendiente: %s", place.c_str());
+  const float W = winSize.width, H = winSize.height, f = factorScale;
+  auto bg = engine::Sprite::create("fondoStageSelect.png");
+  engine::Size s = bg->getContentSize();
+  if (s.width > 0 && s.height > 0) bg->setScale(W / s.width, H / s.height);
+  bg->setPosition(W / 2, H / 2);
+  addChild(bg, -1);
+  const char* title = Idioma == 1 ? "Coming soon!" : "¡Muy pronto!";
+  const char* hint = Idioma == 1 ? "Tap to go back" : "Toca para volver";
+  auto big = engine::Label::create(title, "RifficFree-Bold.ttf", 96 * f);
+  big->setColor({120, 70, 150});
+  big->setPosition(W / 2, H * 0.55f);
+  addChild(big, 1);
+  auto small = engine::Label::create(hint, "RifficFree-Bold.ttf", 48 * f);
+  small->setColor({120, 70, 150});
+  small->setPosition(W / 2, H * 0.38f);
+  addChild(small, 1);
+  setTouchEnabled(true);
+  return true;
+}
+
+void PlaceholderScene::onEnter() {
+  engine::Layer::onEnter();
+  setBackHandler(this, [this] { goBack(); });
+}
+
+void PlaceholderScene::onExit() {
+  clearBackHandler(this);
+  engine::Layer::onExit();
+}
+
+void PlaceholderScene::touchesEnded(const std::vector<const engine::Touch*>&) {
+  goBack();
+}
+
+void PlaceholderScene::goBack() {
+  if (leaving_ || !back_) return;
+  leaving_ = true;
+  engine::Audio::shared().playEffect("soundBtnBack.wav");
+  engine::Director::getInstance().replaceScene(back_(), 0.5f);
+}
+
+}  // namespace game

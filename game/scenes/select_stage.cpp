@@ -1,0 +1,233 @@
+// select_stage.cpp: the activity hub.
+#include "game/scenes/select_stage.hpp"
+
+#include "engine/actions/actions.hpp"
+#include "engine/base/log.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/sprite.hpp"
+#include "engine/scene/texture_cache.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/audio.hpp"
+#include "engine/ui/menu.hpp"
+#include "game/core/back_gesture.hpp"
+#include "game/core/menu_panel.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/rules/rng.hpp"
+#include "game/scenes/destinations.hpp"
+
+namespace game {
+namespace {
+
+struct Stage {
+  const char* normal;
+  const char* pressed;
+  int tag;
+};
+
+// In strip order from the left; the tag decides the destination.
+constexpr Stage kStages[] = {
+    {"stage1.png", "stage1_.png", kHubRosterStage},
+    {"stage3.png", "stage3_.png", kHubKitchenStage},
+    {"stage2.png", "stage2_.png", kHubBathroomStage},
+    {"stage4.png", "stage4_.png", kHubSickRoomStage},
+    {"stageMemoryGame.png", "stageMemoryGame_.png", kHubMemoryGameStage},
+};
+
+constexpr int kRightArrowTag = 0;
+constexpr int kLeftArrowTag = 1;
+
+}  // namespace
+
+std::shared_ptr<engine::Scene> SelectStage::scene() {
+  auto scene = engine::Scene::create();
+  auto layer = std::make_shared<SelectStage>();
+  if (layer->init()) scene->addChild(layer);
+  return scene;
+}
+
+std::string SelectStage::ownBanner() const {
+  return banner1;
+}
+
+void SelectStage::logBannerSize() const {
+  engine::Ads& ads = engine::Ads::shared();
+  engine::log("getCurrBannerWidth:%d", ads.bannerWidth(false));
+  engine::log("getCurrBannerWidthInPixel:%d", ads.bannerWidth(true));
+  engine::log("getCurrBannerHeight:%d", ads.bannerHeight(false));
+  engine::log("getCurrBannerHeightInPixel:%d", ads.bannerHeight(true));
+}
+
+bool SelectStage::init() {
+  const float W = winSize.width, H = winSize.height, f = factorScale;
+  const float s = 1.4f * f;
+  engine::TextureCache& cache = engine::TextureCache::getInstance();
+
+  if (adsEnabled()) {
+    listenToAds();
+    showBanner(banner1);
+  }
+  cache.removeUnusedTextures();
+
+  auto background = engine::Sprite::create("fondoStageSelect.png");
+  engine::Size bg = background->getContentSize();
+  if (bg.width > 0 && bg.height > 0) background->setScale(W / bg.width, H / bg.height);
+  background->setPosition(W / 2, H / 2);
+  addChild(background, -1);
+
+  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
+                                            [this](engine::MenuItem*) { actionBack(); });
+  engine::Size homeSize = home->getContentSize();
+  home->setScale(f);
+  home->setPosition(homeSize.width * f / 2, H - homeSize.height * f / 2);
+  auto homeMenu = engine::Menu::create({home});
+  homeMenu->setPosition(0, 0);
+  addChild(homeMenu, 2);
+
+  auto strip = engine::ScrollView::create({W, H});
+  strip->setDirection(engine::ScrollView::Direction::Horizontal);
+  strip->setDelegate(this);
+  strip->setContentOffset({0, 0});
+  strip->setPosition(0, 0);
+  addChild(strip, 1);
+  strip_ = strip.get();
+
+  engine::Size first = cache.sizeOf(kStages[0].normal);
+  float rowY = H / 2;
+  if (adsEnabled()) {
+    logBannerSize();
+    engine::log("SelectSatage bannerHeight: %d", engine::Ads::shared().bannerHeight(true));
+    rowY = H - homeSize.height * f - 20 - first.height * s / 2;
+  }
+
+  std::vector<std::shared_ptr<engine::MenuItem>> buttons;
+  float x = 0, lastWidth = 0;
+  for (const Stage& stage : kStages) {
+    auto button = engine::MenuItemImage::create(
+        stage.normal, stage.pressed, [this](engine::MenuItem* sender) { actionStage(sender); });
+    float w = button->getContentSize().width;
+    x = buttons.empty() ? 25 + w * s / 2 : x + 40 + w * s;
+    button->setScale(s);
+    button->setPosition(x, rowY);
+    button->setTag(stage.tag);
+    buttons.push_back(button);
+    lastWidth = w;
+  }
+  auto panel = MenuPanel::createWithArray(buttons);
+  panel->setPosition(0, 0);
+  strip->addChild(panel, 0);
+  strip->setContentSize({x + 25 + lastWidth * s / 2, H});
+
+  step_ = 40 + first.width * s;
+
+  auto right =
+      engine::MenuItemImage::create("btnArrowDer3.png", "btnArrowDer3_.png",
+                                    [this](engine::MenuItem* sender) { scrollStages(sender); });
+  arrowWidth_ = right->getContentSize().width;
+  right->setScale(f);
+  right->setPosition(W - arrowWidth_ * f * 0.4f, rowY);
+  right->setTag(kRightArrowTag);
+  auto left =
+      engine::MenuItemImage::create("btnArrowDer3.png", "btnArrowDer3_.png",
+                                    [this](engine::MenuItem* sender) { scrollStages(sender); });
+  left->setScale(f);
+  left->setPosition(arrowWidth_ * f * 0.4f, rowY);
+  left->setRotation(180);
+  left->setTag(kLeftArrowTag);
+  left->setVisible(false);
+  rightArrow_ = right.get();
+  leftArrow_ = left.get();
+  auto arrows = engine::Menu::create({right, left});
+  arrows->setPosition(0, 0);
+  addChild(arrows, 2);
+  return true;
+}
+
+void SelectStage::onEnter() {
+  engine::Layer::onEnter();
+  engine::Audio& audio = engine::Audio::shared();
+  audio.setBackgroundMusicVolume(0.4f);
+  audio.playBackgroundMusic("soundBgHome.mp3", true);
+  setBackHandler(this, [this] { actionBack(); });
+}
+
+void SelectStage::onExit() {
+  clearBackHandler(this);
+  engine::Layer::onExit();
+}
+
+void SelectStage::scrollViewDidScroll(engine::ScrollView* view) {
+  // The strip notifies while it is being built, before the arrows exist.
+  if (!leftArrow_ || !rightArrow_) return;
+  const float f = factorScale;
+  float contentWidth = view->getContentSize().width;
+  float viewWidth = view->getViewSize().width;
+  if (contentWidth <= viewWidth) return;
+  float x = view->getContentOffset().x;
+  leftArrow_->setVisible(x < -(arrowWidth_ * f / 2));
+  rightArrow_->setVisible(x > -(contentWidth - viewWidth - arrowWidth_ * f / 2));
+}
+
+void SelectStage::scrollViewDidZoom(engine::ScrollView*) {}
+
+void SelectStage::scrollStages(engine::MenuItem* sender) {
+  engine::Audio::shared().playEffect("soundPopBurbble.mp3");
+  engine::Vec2 offset = strip_->getContentOffset();
+  float move = step_ * 1.1f;
+  offset.x += sender->getTag() == kRightArrowTag ? -move : move;
+  strip_->setContentOffset(offset, true);
+}
+
+void SelectStage::actionStage(engine::MenuItem* sender) {
+  if (leaving_) return;
+  engine::logMessage("StarGame");
+  hideBanner(banner1);
+  engine::Audio::shared().playEffect("soundBtnPlay.mp3");
+  const int tag = sender->getTag();
+  bool tryAd = hubStageTap(tag, adsEnabled(), gameRng(), saveSink());
+  float fade = 0.5f;
+  if (tryAd) {
+    if (auto moment = hubStageMoment(tag)) {
+      fade = tryInterstitial(*moment);
+      if (fade > 0.5f) hubInterstitialShown(saveSink());
+    }
+  }
+  std::shared_ptr<engine::Scene> next;
+  switch (tag) {
+    case kHubRosterStage:
+      next = rosterScene();
+      break;
+    case kHubKitchenStage:
+      VobiFoodFrom = 0;
+      next = kitchenScene();
+      break;
+    case kHubBathroomStage:
+      VobiBarthroomFrom = 0;
+      next = bathroomScene();
+      break;
+    case kHubSickRoomStage:
+      VobiSickFrom = 0;
+      next = sickRoomScene();
+      break;
+    case kHubMemoryGameStage:
+      next = memoryGameScene();
+      break;
+    default:
+      return;
+  }
+  leaving_ = true;
+  engine::Director::getInstance().replaceScene(next, fade);
+}
+
+void SelectStage::actionBack() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (adsEnabled()) {
+    logBannerSize();
+    hideBanner(banner1);
+  }
+  engine::Audio::shared().playEffect("soundBtnBack.wav");
+  engine::Director::getInstance().replaceScene(homeScene(), 0.5f);
+}
+
+}  // namespace game
