@@ -26,85 +26,26 @@ struct TrackDef {
   bool drums;           // a soft beat under upbeat places
 };
 
+// Columns: file, tempo, beats per bar, tonic, minor, chords per bar, lead, answer, notes per
+// beat, drums.
+// clang-format off
 const TrackDef kTracks[] = {
     // Title and hub: sunny and bouncy.
-    {"soundBgHome.mp3",
-     116,
-     4,
-     72,
-     false,
-     {0, 5, 3, 4, 0, 5, 1, 4, 0, 3, 1, 4},
-     Lead::mallet,
-     Lead::bell,
-     2,
-     true},
+    {"soundBgHome.mp3", 116, 4, 72, false, {0, 5, 3, 4, 0, 5, 1, 4, 0, 3, 1, 4}, Lead::mallet, Lead::bell, 2, true},
     // Roster: calm, a music box over warm chords.
-    {"soundBgSelect.mp3",
-     88,
-     4,
-     77,
-     false,
-     {0, 3, 5, 4, 0, 3, 1, 4},
-     Lead::musicBox,
-     Lead::bell,
-     1,
-     false},
+    {"soundBgSelect.mp3", 88, 4, 65, false, {0, 3, 5, 4, 0, 3, 1, 4}, Lead::musicBox, Lead::bell, 1, false},
     // Create and shop: playful plucks.
-    {"soundBgCreate.mp3",
-     112,
-     4,
-     67,
-     false,
-     {0, 4, 5, 3, 0, 4, 3, 4, 5, 3, 1, 4},
-     Lead::pluck,
-     Lead::mallet,
-     2,
-     true},
+    {"soundBgCreate.mp3", 112, 4, 67, false, {0, 4, 5, 3, 0, 4, 3, 4, 5, 3, 1, 4}, Lead::pluck, Lead::mallet, 2, true},
     // Bathroom: bubbly and light.
-    {"soundBgBathroom.mp3",
-     104,
-     4,
-     74,
-     false,
-     {0, 3, 0, 4, 5, 3, 1, 4},
-     Lead::bell,
-     Lead::pluck,
-     2,
-     false},
+    {"soundBgBathroom.mp3", 104, 4, 74, false, {0, 3, 0, 4, 5, 3, 1, 4}, Lead::bell, Lead::pluck, 2, false},
     // Kitchen: a cheerful, hungry skip.
-    {"soundBgFood.mp3",
-     120,
-     4,
-     69,
-     false,
-     {0, 3, 4, 0, 5, 1, 4, 4, 0, 3, 4, 4},
-     Lead::mallet,
-     Lead::pluck,
-     2,
-     true},
+    {"soundBgFood.mp3", 120, 4, 69, false, {0, 3, 4, 0, 5, 1, 4, 4, 0, 3, 4, 4}, Lead::mallet, Lead::pluck, 2, true},
     // Sick room: a tender lullaby in three.
-    {"soundBgSick.mp3",
-     80,
-     3,
-     72,
-     false,
-     {0, 3, 0, 4, 5, 3, 1, 4},
-     Lead::flute,
-     Lead::musicBox,
-     1,
-     false},
+    {"soundBgSick.mp3", 80, 3, 72, false, {0, 3, 0, 4, 5, 3, 1, 4}, Lead::flute, Lead::musicBox, 1, false},
     // Memory game: busy and curious, in minor.
-    {"soundBgMemoryGame.mp3",
-     128,
-     4,
-     69,
-     true,
-     {0, 5, 2, 6, 0, 5, 3, 4, 0, 5, 2, 6, 3, 4, 3, 4},
-     Lead::pluck,
-     Lead::mallet,
-     2,
-     true},
+    {"soundBgMemoryGame.mp3", 128, 4, 69, true, {0, 5, 2, 6, 0, 5, 3, 4, 0, 5, 2, 6, 3, 4, 3, 4}, Lead::pluck, Lead::mallet, 2, true},
 };
+// clang-format on
 
 constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinor = {0, 2, 3, 5, 7, 8, 10};

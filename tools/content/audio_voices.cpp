@@ -45,10 +45,10 @@ void addPluck(Signal& s, double start, double hz, double dur, double gain, doubl
               Noise& noise) {
   auto period = static_cast<std::size_t>(std::max(2.0, kRate / hz));
   std::vector<float> line(period);
-  // A softened noise burst as the pluck: less harsh for small ears.
+  // A strongly softened noise burst as the pluck: warm rather than twangy, kind to small ears.
   float prev = 0;
   for (auto& v : line) {
-    prev = prev * 0.5f + noise.next() * 0.5f;
+    prev = prev * 0.75f + noise.next() * 0.25f;
     v = prev;
   }
   double damp = 0.5 * (0.985 + 0.0145 * std::clamp(brightness, 0.0, 1.0));
