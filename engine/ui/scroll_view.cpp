@@ -186,8 +186,9 @@ void ScrollView::touchMoved(const Touch& touch) {
 
 void ScrollView::touchEnded(const Touch& touch) {
   if (!tracking_ || touch.id != touchId_) return;
+  // The release counts as a last move (it may be the first one past the threshold).
+  touchMoved(touch);
   if (dragging_) {
-    touchMoved(touch);
     velocity_ = releaseVelocity();
     gliding_ = velocity_.length() >= kMinGlideSpeed;
     if (!gliding_ && !(clampToRest(getContentOffset()) == getContentOffset()))

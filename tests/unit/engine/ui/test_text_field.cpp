@@ -1,0 +1,148 @@
+// test_text_field.cpp: the name entry: length limit in code points, events, placeholder, touches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/keyboard.hpp"
+#include "engine/ui/text_field.hpp"
+#include "unit/engine/ui/ui_fixture.hpp"
+
+namespace {
+
+using namespace engine;
+using engine_test::UiTest;
+
+class TextFieldTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    field = TextField::create("Set name here", "RifficFree-Bold.ttf", 80);
+    field->setAreaSize({500, 120});
+    field->setPosition(400, 700);
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(12);
+    field->setEventListener(
+        [this](TextField* sender, int type) { events.emplace_back(type, sender->getString()); });
+    layer_->addChild(field);
+  }
+  void TearDown() override {
+    setKeyboardTarget(nullptr);
+    UiTest::TearDown();
+  }
+
+  std::shared_ptr<TextField> field;
+  std::vector<std::pair<int, std::string>> events;  // type and the text the listener saw
+};
+
+TEST_F(TextFieldTest, TwelveCodePointsWithAccentsAcceptNoThirteenthAndNoEventIsSent) {
+  field->attachWithIME();
+  ASSERT_EQ(keyboardTarget(), field.get());
+  for (const char* ch : {"Á", "n", "g", "e", "l", "í", "t", "o", " ", "ñ", "ü", "ç"})
+    keyboardTarget()->insertText(ch);
+  EXPECT_EQ(field->getString(), "Ángelíto ñüç");
+  EXPECT_EQ(utf8Length(field->getString()), 12u);
+  std::size_t before = events.size();
+  keyboardTarget()->insertText("é");
+  keyboardTarget()->insertText("a");
+  EXPECT_EQ(field->getString(), "Ángelíto ñüç");
+  EXPECT_EQ(events.size(), before);
+
+  // Deleting takes a whole code point; then one more fits again.
+  keyboardTarget()->deleteBackward();
+  EXPECT_EQ(field->getString(), "Ángelíto ñü");
+  keyboardTarget()->insertText("é");
+  EXPECT_EQ(field->getString(), "Ángelíto ñüé");
+  // Pasted text that would pass the limit is refused whole.
+  keyboardTarget()->deleteBackward();
+  keyboardTarget()->insertText("ab");
+  EXPECT_EQ(field->getString(), "Ángelíto ñü");
+}
+
+TEST_F(TextFieldTest, EventsComeAfterTheChangeInTheOrderOfThingsDone) {
+  field->attachWithIME();
+  field->attachWithIME();  // already attached: nothing new
+  keyboardTarget()->insertText("Lu");
+  keyboardTarget()->insertText("z");
+  keyboardTarget()->deleteBackward();
+  keyboardTarget()->keyboardDone();  // Return or Escape
+  EXPECT_EQ(keyboardTarget(), nullptr);
+  field->detachWithIME();  // not attached: no event
+  field->deleteBackward();
+  field->deleteBackward();
+  field->deleteBackward();  // nothing left to delete: no event
+  const std::vector<std::pair<int, std::string>> expected = {
+      {TextField::kEventAttachWithIme, ""},   {TextField::kEventInsertText, "Lu"},
+      {TextField::kEventInsertText, "Luz"},   {TextField::kEventDeleteBackward, "Lu"},
+      {TextField::kEventDetachWithIme, "Lu"}, {TextField::kEventDeleteBackward, "L"},
+      {TextField::kEventDeleteBackward, ""},
+  };
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(TextFieldTest, AttachingAnotherFieldOrLeavingTheSceneDetaches) {
+  auto shadow = TextField::create("Set name here", "RifficFree-Bold.ttf", 80);
+  std::vector<int> shadowEvents;
+  shadow->setEventListener([&shadowEvents](TextField*, int type) { shadowEvents.push_back(type); });
+  layer_->addChild(shadow);
+  shadow->attachWithIME();
+  field->attachWithIME();
+  EXPECT_EQ(shadowEvents, (std::vector<int>{0, 1}));
+  EXPECT_EQ(keyboardTarget(), field.get());
+
+  field->removeFromParent();
+  EXPECT_EQ(keyboardTarget(), nullptr);
+  EXPECT_EQ(events.back().first, TextField::kEventDetachWithIme);
+}
+
+TEST_F(TextFieldTest, TypedTextIsCleanedOfBrokenBytesAndControls) {
+  field->setMaxLengthEnabled(false);
+  field->attachWithIME();
+  keyboardTarget()->insertText("A\xC3");       // cut sequence
+  keyboardTarget()->insertText("b\n\tc\x7F");  // line break, tab, delete
+  keyboardTarget()->insertText(
+      "\xED\xA0\x80"
+      "d");                                  // surrogate
+  keyboardTarget()->insertText("\xC0\xAF");  // overlong '/'
+  EXPECT_EQ(field->getString(), "Abcd");
+  std::size_t inserts = 0;
+  for (const auto& e : events)
+    inserts += e.first == TextField::kEventInsertText;
+  EXPECT_EQ(inserts, 3u);  // the last one inserted nothing
+}
+
+TEST_F(TextFieldTest, ThePlaceholderShowsInTheFieldColourAtHalfAlphaWhileTheTextIsEmpty) {
+  field->setColor({254, 254, 254});
+  frames(1, true);
+  ASSERT_EQ(graphics_->recorder().quads.size(), 1u);
+  DrawQuad placeholder = graphics_->recorder().quads[0];
+  EXPECT_EQ(placeholder.color, (Color3B{254, 254, 254}));
+  EXPECT_EQ(placeholder.alpha, 128);
+  // Centred in the area: the rendering covers the area, placed by the field's centre.
+  Vec2 corner = placeholder.transform.apply({0, 0});
+  EXPECT_NEAR(corner.x, 150, 1e-3);
+  EXPECT_NEAR(corner.y, 640, 1e-3);
+
+  field->setString("Mia");
+  frames(1, true);
+  ASSERT_EQ(graphics_->recorder().quads.size(), 1u);
+  EXPECT_EQ(graphics_->recorder().quads[0].alpha, 255);
+  NodeDescription d;
+  field->describe(d);
+  EXPECT_EQ(d.type, "text-field");
+  EXPECT_EQ(d.text, "Mia");
+}
+
+TEST_F(TextFieldTest, TouchesAreOffByDefaultAndATapAttachesOnlyWhenTurnedOn) {
+  tap({400, 700});
+  EXPECT_EQ(keyboardTarget(), nullptr);
+  EXPECT_EQ(layer_->began, 1);  // nothing claimed it
+
+  field->setTouchEnabled(true);
+  tap({400, 700});
+  EXPECT_EQ(keyboardTarget(), field.get());
+  EXPECT_EQ(layer_->began, 1);
+}
+
+}  // namespace
