@@ -56,6 +56,10 @@ void flower(cairo_t* cr, double cx, double cy, double r, Rgba petals, Rgba middl
 void butterfly(cairo_t* cr, double cx, double cy, double size, double angleDeg, Rgba wings);
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgba color);
 void grassTuft(cairo_t* cr, double cx, double baseY, double h, Rgba color);
+// A crescent moon: the disc of radius r at (cx, cy) with the disc of radius `bite` at
+// (cx + dx, cy + dy) taken out of it.
+void crescent(cairo_t* cr, double cx, double cy, double r, double dx, double dy, double bite,
+              Rgba color);
 // A round podium for a pet to stand on; (cx, cy) is the middle of its top.
 void podium(cairo_t* cr, double cx, double cy, double rx, Rgba top);
 // A scatter of soft shapes over (w, h), seeded by `seed`: a gentle wallpaper pattern.
