@@ -2,6 +2,7 @@
 #include "game/scenes/destinations.hpp"
 
 #include "game/core/shared_state.hpp"
+#include "game/minigame/mini_game_memory.hpp"
 #include "game/scenes/home_vobi.hpp"
 #include "game/scenes/placeholder_scene.hpp"
 #include "game/scenes/select_stage.hpp"
@@ -46,7 +47,7 @@ std::shared_ptr<engine::Scene> sickRoomScene() {
 }
 
 std::shared_ptr<engine::Scene> memoryGameScene() {
-  return PlaceholderScene::scene("MiniGameMemory", [] { return hubScene(); });
+  return MiniGameMemory::scene();
 }
 
 std::shared_ptr<engine::Scene> shopScene() {
