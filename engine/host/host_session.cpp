@@ -1,0 +1,221 @@
+// host_session.cpp: services set-up, input routing, frames, screenshots and dumps.
+#include "engine/host/host_session.hpp"
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/base/log.hpp"
+#include "engine/data/file_paths.hpp"
+#include "engine/data/preferences.hpp"
+#include "engine/host/host_hooks.hpp"
+#include "engine/host/scene_dump.hpp"
+#include "engine/scene/animation.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/keyboard.hpp"
+#include "engine/scene/texture_cache.hpp"
+#include "engine/services/ads.hpp"
+#include "engine/services/local_clock.hpp"
+#include "engine/services/url_opener.hpp"
+
+namespace engine {
+namespace {
+
+// The UTF-8 code points of `text`, one string each, as a keyboard would deliver them.
+std::vector<std::string> codePoints(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+      ++n;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+HostSession::HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend)
+    : options_(options), backend_(backend), lifecycle_(std::move(factory)) {}
+
+HostSession::~HostSession() {
+  Director& d = Director::getInstance();
+  d.reset();
+  d.setOverlayDrawer(nullptr);
+  lifecycle_.shutdown();
+  TextureCache::getInstance().removeAllTextures();
+  AnimationCache::getInstance().removeAll();
+  releaseKeyboardTarget(keyboardTarget());
+  setBackGestureHandler(nullptr);
+  d.setGraphics(nullptr);
+  if (captureSink_) removeLogSink(captureSink_);
+  if (fileSink_) removeLogSink(fileSink_);
+  if (logFile_) std::fclose(logFile_);
+}
+
+bool HostSession::start(std::string& error) {
+  if (options_.logFile) {
+    logFile_ = std::fopen(options_.logFile->c_str(), "a");
+    if (!logFile_) {
+      error = "cannot open the log file " + *options_.logFile;
+      return false;
+    }
+    fileSink_ = addLogSink([f = logFile_](const std::string& line) {
+      std::fwrite(line.data(), 1, line.size(), f);
+      std::fputc('\n', f);
+      std::fflush(f);
+    });
+  }
+  captureSink_ = addLogSink([this](const std::string& line) { logLines_.push_back(line); });
+
+  FilePaths& paths = FilePaths::shared();
+  paths.setWritablePath(options_.dataDir);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(paths.writablePath(), ec)) {
+    error = "cannot create the data folder " + options_.dataDir;
+    return false;
+  }
+  paths.setResourceDir(options_.resourcesDir);
+  if (!std::filesystem::is_directory(options_.resourcesDir, ec))
+    log("Resources folder not found: %s", options_.resourcesDir.c_str());
+  Preferences::shared().open(paths.writablePath() + "Preferences.plist");
+
+  Ads::shared().configure(options_.ads);
+  LocalClock& clock = LocalClock::shared();
+  clock.reset();
+  if (options_.now)
+    clock.startAt(*options_.now);
+  else if (options_.offscreen)
+    clock.startAt(std::time(nullptr));
+  setUrlOpenerLogOnly(options_.offscreen);
+
+  Director& d = Director::getInstance();
+  d.setGraphics(&backend_.graphics());
+  d.setOverlayDrawer([this](Renderer& r) { overlay_.draw(r, &backend_.graphics(), viewSize()); });
+  started_ = true;
+  if (!lifecycle_.nativeStart(options_.width, options_.height)) {
+    error = lifecycle_.application() ? "the game did not launch" : "no game to start";
+    return false;
+  }
+  return true;
+}
+
+void HostSession::frame(double dt, bool draw) {
+  Ads::shared().deliverPendingEvents();
+  Director::getInstance().mainLoop(dt, draw);
+  LocalClock::shared().advance(dt);
+}
+
+Size HostSession::viewSize() const {
+  return Director::getInstance().getWinSize();
+}
+
+Vec2 HostSession::toView(Vec2 window) const {
+  return {window.x, viewSize().height - window.y};
+}
+
+void HostSession::touchBegan(int id, Vec2 window) {
+  Vec2 p = toView(window);
+  if (touches_.count(id)) touchEnded(id, window);  // a lost end: close the old touch first
+  if (overlay_.touchBegan(id, p, viewSize())) return;
+  Touch t{id, p, p, p};
+  touches_[id] = t;
+  Director::getInstance().touchesBegan({t});
+}
+
+void HostSession::touchMoved(int id, Vec2 window) {
+  if (overlay_.touchMoved(id)) return;
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  it->second.previousLocation = it->second.location;
+  it->second.location = toView(window);
+  Director::getInstance().touchesMoved({it->second});
+}
+
+void HostSession::touchEnded(int id, Vec2 window) {
+  Vec2 p = toView(window);
+  if (overlay_.touchEnded(id, p, viewSize())) return;
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  Touch t = it->second;
+  touches_.erase(it);
+  t.previousLocation = t.location;
+  t.location = p;
+  Director::getInstance().touchesEnded({t});
+}
+
+void HostSession::endAllTouches() {
+  overlay_.clear();
+  std::vector<Touch> all;
+  for (auto& [id, t] : touches_)
+    all.push_back(t);
+  touches_.clear();
+  if (!all.empty()) Director::getInstance().touchesEnded(all);
+}
+
+bool HostSession::typeText(const std::string& utf8) {
+  if (!keyboardTarget()) return false;
+  // One character at a time, as keys arrive, so that a length limit sees each of them.
+  for (const std::string& cp : codePoints(utf8)) {
+    KeyboardTarget* target = keyboardTarget();
+    if (!target) break;
+    target->insertText(cp);
+  }
+  return true;
+}
+
+bool HostSession::backspace() {
+  KeyboardTarget* target = keyboardTarget();
+  if (!target) return false;
+  target->deleteBackward();
+  return true;
+}
+
+bool HostSession::keyboardDone() {
+  KeyboardTarget* target = keyboardTarget();
+  if (!target) return false;
+  target->keyboardDone();
+  return true;
+}
+
+void HostSession::escape() {
+  if (!keyboardDone()) deliverBackGesture();
+}
+
+void HostSession::enterBackground() {
+  endAllTouches();
+  lifecycle_.enterBackground();
+}
+
+void HostSession::enterForeground() {
+  lifecycle_.enterForeground();
+}
+
+void HostSession::contextLost() {
+  lifecycle_.nativeStart(options_.width, options_.height);
+}
+
+bool HostSession::screenshot(const std::string& path, std::string& error) {
+  Director::getInstance().drawScene();
+  return backend_.savePng(path, error);
+}
+
+nlohmann::ordered_json HostSession::dump() const {
+  const Scene* scene = Director::getInstance().getRunningScene();
+  if (!scene) return nullptr;
+  return dumpNode(*scene, viewSize());
+}
+
+Vec2 HostSession::windowCentre(const Node& node) const {
+  Rect box = windowBox(node, viewSize());
+  return {box.midX(), box.midY()};
+}
+
+bool HostSession::logContains(const std::string& text) const {
+  for (const std::string& line : logLines_) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// host_session.hpp: one run of the game inside a host: services, input, frames, introspection.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/host/ad_overlay.hpp"
+#include "engine/host/application.hpp"
+#include "engine/host/options.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/scene/touch.hpp"
+
+namespace engine {
+
+// What a window or an offscreen surface gives the session.
+class HostBackend {
+ public:
+  virtual ~HostBackend() = default;
+  virtual Graphics& graphics() = 0;
+  // Writes the pixels of the last drawn frame as a PNG file of the view's size.
+  virtual bool savePng(const std::string& path, std::string& error) = 0;
+};
+
+// Class representing the game running in a host, driven by a window loop or by a script.
+//
+// start() sets up everything the game relies on before it launches: the writable and resource
+// folders, the preferences file "<data dir>/Preferences.plist", the simulated ads, the local
+// clock (virtual from --now, and always virtual offscreen), the log file, the URL opener (log
+// only offscreen), the graphics backend, the ad overlay, and then the native start. The
+// destructor releases the scenes, the application and the caches, in that order.
+class HostSession {
+ public:
+  HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend);
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  // False with a message when the run cannot start (folder, log file, launch).
+  bool start(std::string& error);
+
+  // One frame of `dt` seconds: pending ad events are delivered, the director runs a frame,
+  // and the local clock moves on by dt (also while the game is in the background: the world's
+  // time does not stop with the game).
+  void frame(double dt, bool draw);
+
+  // Touches in window pixels, origin top-left. The ad overlay sees them first.
+  void touchBegan(int id, Vec2 window);
+  void touchMoved(int id, Vec2 window);
+  void touchEnded(int id, Vec2 window);
+  // Ends every touch in progress where it is (focus lost mid-drag).
+  void endAllTouches();
+  bool hasTouch(int id) const { return touches_.count(id) != 0; }
+
+  // Keyboard input for the attached text field; false when none is attached.
+  bool typeText(const std::string& utf8);
+  bool backspace();
+  bool keyboardDone();
+  // Escape: closes the keyboard when a field has it, otherwise the back gesture.
+  void escape();
+
+  void enterBackground();
+  void enterForeground();
+  // The drawing context was lost and re-created: the native start's second path.
+  void contextLost();
+
+  // Draws the current frame and saves it.
+  bool screenshot(const std::string& path, std::string& error);
+  // The running scene's tree (null when no scene runs).
+  nlohmann::ordered_json dump() const;
+  // Taps are aimed at this: the centre of a node in window pixels.
+  Vec2 windowCentre(const class Node& node) const;
+
+  bool logContains(const std::string& text) const;
+  Size viewSize() const;
+  const Options& options() const { return options_; }
+  AppLifecycle& lifecycle() { return lifecycle_; }
+
+ private:
+  Vec2 toView(Vec2 window) const;
+
+  Options options_;
+  HostBackend& backend_;
+  AppLifecycle lifecycle_;
+  AdOverlay overlay_;
+  std::map<int, Touch> touches_;  // the game's touches in progress
+  std::vector<std::string> logLines_;
+  int captureSink_ = 0;
+  int fileSink_ = 0;
+  std::FILE* logFile_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace engine

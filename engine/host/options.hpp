@@ -1,0 +1,49 @@
+// options.hpp: the program's command line.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/ads.hpp"
+
+namespace engine {
+
+// Everything the command line can say, with the defaults already filled in.
+struct Options {
+  std::string dataDir;  // the writable folder
+  int width = 1368;
+  int height = 912;
+  bool offscreen = false;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::time_t> now;     // local time at start
+  Ads::Availability ads = Ads::Availability::All;
+  std::optional<std::string> logFile;
+  std::string resourcesDir;
+  bool demo = false;  // run the engine's demonstration instead of the game
+  bool help = false;
+};
+
+// What the defaults depend on, passed in so that parsing stays a pure function.
+struct OptionEnvironment {
+  std::string xdgDataHome;    // $XDG_DATA_HOME, or empty
+  std::string home;           // $HOME, or empty
+  std::string executableDir;  // the folder of the running program
+  // Reads the real environment and /proc/self/exe.
+  static OptionEnvironment current();
+};
+
+struct OptionsResult {
+  std::optional<Options> options;  // set on success
+  std::string error;               // set on failure: one line for the user
+};
+
+// Parses the arguments after the program name. Each option takes "--name value" or
+// "--name=value". Later options win over earlier ones.
+OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
+
+// The help text.
+std::string usageText();
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// script.hpp: the commands of a host script, one a line.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One parsed script command. Coordinates are window pixels with the origin at the top-left.
+struct ScriptCommand {
+  enum class Kind {
+    Wait,        // seconds
+    Tap,         // x, y
+    Drag,        // x1, y1, x2, y2, seconds
+    TapPicture,  // text = picture, count = N (1-based)
+    Type,        // text
+    Backspace,   // count
+    Key,         // text = "return" or "escape"
+    Screenshot,  // text = file
+    Dump,        // text = file or "-"
+    Background,
+    Foreground,
+    ClockShift,  // hours
+    ClockSet,    // when
+    Ad,          // text = event, args = placement then the event's arguments
+    ExpectLog,   // text
+    Quit,
+  };
+  Kind kind = Kind::Quit;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double seconds = 0;
+  double hours = 0;
+  int count = 1;
+  std::time_t when = 0;
+  std::string text;
+  std::vector<std::string> args;
+};
+
+struct ScriptLine {
+  std::optional<ScriptCommand> command;  // nothing for a blank or comment line
+  std::string error;                     // set when the line is not a valid command
+};
+
+// Parses one line. Words are separated by blanks; "double quotes" group a word (a backslash
+// escapes a quote or a backslash inside); a # that begins a word outside quotes starts a comment.
+// `type` and `expect-log` take the rest of the line as their text (or one quoted word).
+ScriptLine parseScriptLine(const std::string& line);
+
+// Splits into words as described above; nothing when a quote is left open.
+std::optional<std::vector<std::string>> splitScriptWords(const std::string& line);
+
+}  // namespace engine

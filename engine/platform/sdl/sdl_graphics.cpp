@@ -1,0 +1,347 @@
+// sdl_graphics.cpp: loading and trimming pictures, and drawing quads with the software renderer.
+#include "engine/platform/sdl/sdl_graphics.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Converts to ARGB8888 and keeps the bounding box of the pixels that are not fully transparent.
+std::shared_ptr<SdlTexture> trimmedTexture(SDL_Surface* source) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  Size full{static_cast<float>(argb->w), static_cast<float>(argb->h)};
+  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+  bool opaque = true;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      Uint32 alpha = row[x] >> 24;
+      if (alpha == 0) continue;
+      if (alpha != 255) opaque = false;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  SDL_Surface* kept = nullptr;
+  PixelRect trim;
+  if (x1 >= 0) {
+    trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    // Transparent pixels inside the box count too: only a box without any is opaque.
+    for (int y = y0; y <= y1 && opaque; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                        y * argb->pitch);
+      for (int x = x0; x <= x1; ++x) {
+        if ((row[x] >> 24) != 255) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+    kept = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (kept) {
+      SDL_LockSurface(kept);
+      for (int y = 0; y < trim.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(kept->pixels) + y * kept->pitch,
+                    static_cast<const Uint8*>(argb->pixels) + (y + y0) * argb->pitch + x0 * 4,
+                    static_cast<std::size_t>(trim.w) * 4);
+      }
+      SDL_UnlockSurface(kept);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  if (x1 >= 0 && !kept) return nullptr;
+  return std::make_shared<SdlTexture>(full, trim, kept, opaque && kept);
+}
+
+}  // namespace
+
+SdlTexture::SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque)
+    : size_(full), trim_(trim), pixels_(trimmed), opaque_(opaque) {}
+
+SdlTexture::~SdlTexture() {
+  dropUpload();
+  if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+void SdlTexture::upload(SDL_Renderer* renderer) {
+  dropUpload();
+  if (!pixels_ || !renderer) return;
+  texture_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+}
+
+void SdlTexture::dropUpload() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
+SdlGraphics::SdlGraphics(SDL_Surface* target) {
+  retarget(target);
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::createOffscreen(int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (!surface) return nullptr;
+  auto g = std::make_unique<SdlGraphics>(surface);
+  g->owned_ = surface;
+  return g;
+}
+
+SdlGraphics::~SdlGraphics() {
+  dropRenderer();
+  if (owned_) SDL_FreeSurface(owned_);
+}
+
+void SdlGraphics::dropRenderer() {
+  for (auto& weak : textures_) {
+    if (auto t = weak.lock()) t->dropUpload();
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+void SdlGraphics::retarget(SDL_Surface* target) {
+  dropRenderer();
+  target_ = target;
+  if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+  clips_.clear();
+  applyClip();
+}
+
+bool SdlGraphics::savePng(const std::string& path, std::string& error) {
+  if (!target_ || IMG_SavePNG(target_, path.c_str()) != 0) {
+    error = "cannot write " + path + (target_ ? std::string(": ") + SDL_GetError() : "");
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  auto texture = trimmedTexture(surface);
+  if (!texture) return nullptr;
+  texture->upload(renderer_);
+  std::erase_if(textures_, [](const auto& w) { return w.expired(); });
+  textures_.push_back(texture);
+  return texture;
+}
+
+std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(int width, int height,
+                                                     const std::vector<std::uint32_t>& argb) {
+  if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * height)
+    return nullptr;
+  // SDL only reads the pixels here; the surface does not outlive this call.
+  SDL_Surface* view =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width, height, 32,
+                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
+  auto texture = makeTexture(view);
+  SDL_FreeSurface(view);
+  return texture;
+}
+
+Color4B SdlGraphics::pixelAt(int x, int y) const {
+  if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return {0, 0, 0, 255};
+  Uint32 raw = 0;
+  SDL_LockSurface(target_);
+  const Uint8* p = static_cast<const Uint8*>(target_->pixels) + y * target_->pitch +
+                   x * target_->format->BytesPerPixel;
+  std::memcpy(&raw, p, std::min<std::size_t>(4, target_->format->BytesPerPixel));
+  SDL_UnlockSurface(target_);
+  Color4B c;
+  SDL_GetRGBA(raw, target_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& path) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) return nullptr;
+  auto texture = makeTexture(surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+TextImage SdlGraphics::renderText(const std::string& utf8, const TextStyle& style) {
+  TextPixels pixels = layoutText(fonts_, utf8, style);
+  TextImage image;
+  image.size = pixels.size;
+  if (pixels.surface) {
+    image.texture = makeTexture(pixels.surface);
+    SDL_FreeSurface(pixels.surface);
+  }
+  return image;
+}
+
+void SdlGraphics::reloadTextures() {
+  std::erase_if(textures_, [](const auto& w) { return w.expired(); });
+  for (auto& weak : textures_) {
+    if (auto t = weak.lock()) t->upload(renderer_);
+  }
+}
+
+Size SdlGraphics::viewSize() const {
+  if (!target_) return {};
+  return {static_cast<float>(target_->w), static_cast<float>(target_->h)};
+}
+
+void SdlGraphics::beginFrame(Color4B clear) {
+  if (!renderer_) return;
+  clips_.clear();
+  applyClip();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlGraphics::endFrame() {
+  // Runs the queued commands, so the target's pixels are complete.
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void SdlGraphics::applyClip() {
+  Size view = viewSize();
+  cull_ = {0, 0, view.width, view.height};
+  clipEmpty_ = false;
+  if (!renderer_) return;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& c = clips_.back();
+  auto x0 = static_cast<int>(std::lround(std::max(c.x, 0.0f)));
+  auto x1 = static_cast<int>(std::lround(std::min(c.maxX(), view.width)));
+  auto y0 = static_cast<int>(std::lround(std::max(view.height - c.maxY(), 0.0f)));
+  auto y1 = static_cast<int>(std::lround(std::min(view.height - c.y, view.height)));
+  if (x1 <= x0 || y1 <= y0 || c.width <= 0 || c.height <= 0) {
+    // SDL treats an empty clip as no clip at all: nothing may be drawn instead.
+    clipEmpty_ = true;
+    return;
+  }
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+  cull_ = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+           static_cast<float>(r.h)};
+}
+
+void SdlGraphics::pushClip(const Rect& rect) {
+  clips_.push_back(clips_.empty() ? rect : clips_.back().intersection(rect));
+  applyClip();
+}
+
+void SdlGraphics::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
+  if (!renderer_ || clipEmpty_ || color.a == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_FRect r{rect.x, viewSize().height - rect.maxY(), rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+  ++stats_.fills;
+}
+
+void SdlGraphics::drawQuad(const DrawQuad& q) {
+  if (!renderer_ || clipEmpty_ || q.alpha == 0 || !q.texture) return;
+  const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
+  if (!t || !t->texture()) return;
+  Affine g = pictureToTarget(q.transform, q.source, q.flipX, q.flipY, viewSize().height);
+  QuadMethod method = chooseQuadMethod(g);
+  if (method.path == QuadPath::Nothing) return;
+  std::vector<ClampPiece> pieces = splitEdgeClamp(q.source, t->size(), t->trim());
+  if (pieces.empty()) return;
+
+  SDL_Texture* tex = t->texture();
+  SDL_BlendMode blend = q.additive                        ? SDL_BLENDMODE_ADD
+                        : (q.alpha == 255 && t->opaque()) ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
+  SDL_SetTextureAlphaMod(tex, q.alpha);
+
+  const PixelRect& trim = t->trim();
+  for (const ClampPiece& piece : pieces) {
+    Rect box = g.applyToRect(piece.region);
+    if (box.x >= cull_.x + cull_.w || box.maxX() <= cull_.x || box.y >= cull_.y + cull_.h ||
+        box.maxY() <= cull_.y) {
+      ++stats_.culled;
+      continue;
+    }
+    SDL_Rect src{piece.texels.x, piece.texels.y, piece.texels.w, piece.texels.h};
+    QuadPath path = method.path;
+    SDL_Rect dst{};
+    if (path == QuadPath::Copy) {
+      // Whole target pixels, so that neighbouring pieces share their edges exactly.
+      auto x0 = static_cast<int>(std::lround(box.x)),
+           x1 = static_cast<int>(std::lround(box.maxX()));
+      auto y0 = static_cast<int>(std::lround(box.y)),
+           y1 = static_cast<int>(std::lround(box.maxY()));
+      dst = {x0, y0, x1 - x0, y1 - y0};
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      bool scaled = dst.w != src.w || dst.h != src.h;
+      bool inside =
+          x0 >= cull_.x && y0 >= cull_.y && x1 <= cull_.x + cull_.w && y1 <= cull_.y + cull_.h;
+      // SDL's stretching copy loses whole texels where the clip cuts a stretched picture
+      // (an edge strip magnified a thousand times may vanish), and crossing the target's edge
+      // makes it stretch into a scratch surface of the whole size: triangles draw only what
+      // shows, exactly.
+      if (scaled && !inside) path = QuadPath::Geometry;
+    }
+    switch (path) {
+      case QuadPath::Copy: {
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        ++stats_.copies;
+        break;
+      }
+      case QuadPath::CopyEx: {
+        Vec2 centre = g.apply({piece.region.midX(), piece.region.midY()});
+        auto w = static_cast<float>(method.scaleX * piece.region.width);
+        auto h = static_cast<float>(method.scaleY * piece.region.height);
+        SDL_FRect turned{centre.x - w / 2, centre.y - h / 2, w, h};
+        SDL_FPoint pivot{w / 2, h / 2};
+        SDL_RenderCopyExF(renderer_, tex, &src, &turned, method.angle, &pivot,
+                          method.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        ++stats_.turnedCopies;
+        break;
+      }
+      case QuadPath::Geometry: {
+        auto tw = static_cast<float>(trim.w), th = static_cast<float>(trim.h);
+        // The piece's texels, edge strips included (their one texel spans the whole strip).
+        float u0 = piece.texels.x / tw, u1 = (piece.texels.x + piece.texels.w) / tw;
+        float v0 = piece.texels.y / th, v1 = (piece.texels.y + piece.texels.h) / th;
+        // Four triangles around the centre rather than two: SDL's software renderer turns a
+        // pair that forms an upright rectangle back into a stretching copy, with the losses
+        // described above.
+        const Rect& r = piece.region;
+        Vec2 corners[5] = {g.apply({r.x, r.y}), g.apply({r.maxX(), r.y}),
+                           g.apply({r.maxX(), r.maxY()}), g.apply({r.x, r.maxY()}),
+                           g.apply({r.midX(), r.midY()})};
+        float us[5] = {u0, u1, u1, u0, (u0 + u1) / 2}, vs[5] = {v0, v0, v1, v1, (v0 + v1) / 2};
+        SDL_Vertex v[5];
+        for (int i = 0; i < 5; ++i) {
+          v[i].position = {corners[i].x, corners[i].y};
+          v[i].color = {q.color.r, q.color.g, q.color.b, q.alpha};
+          v[i].tex_coord = {us[i], vs[i]};
+        }
+        const int indices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        SDL_RenderGeometry(renderer_, tex, v, 5, indices, 12);
+        ++stats_.triangles;
+        break;
+      }
+      case QuadPath::Nothing:
+        break;
+    }
+  }
+}
+
+}  // namespace engine

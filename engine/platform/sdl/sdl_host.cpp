@@ -1,0 +1,330 @@
+// sdl_host.cpp: the window loop (events, pacing, presenting) and the offscreen loop.
+#include "engine/platform/sdl/sdl_host.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <map>
+
+#include "engine/host/host_session.hpp"
+#include "engine/host/script_runner.hpp"
+#include "engine/platform/sdl/sdl_audio_backend.hpp"
+#include "engine/platform/sdl/sdl_graphics.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/keyboard.hpp"
+#include "engine/services/audio.hpp"
+
+namespace engine {
+namespace {
+
+constexpr double kScriptFrame = 1.0 / 60;
+constexpr int kMouseTouch = 0;
+
+class SurfaceBackend final : public HostBackend {
+ public:
+  explicit SurfaceBackend(SdlGraphics& g) : graphics_(g) {}
+  Graphics& graphics() override { return graphics_; }
+  bool savePng(const std::string& path, std::string& error) override {
+    return graphics_.savePng(path, error);
+  }
+
+ private:
+  SdlGraphics& graphics_;
+};
+
+int startFailure(const std::string& message) {
+  std::fprintf(stderr, "vobi: %s\n", message.c_str());
+  return 3;
+}
+
+// Opens the script the options name; false (with the message printed) when it cannot run.
+bool prepareScript(const Options& options, ScriptInput& input) {
+  if (!options.script) return true;
+  std::string error;
+  if (openScript(*options.script, input, error)) return true;
+  std::printf("%s\n", error.c_str());
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", error.c_str());
+  return false;
+}
+
+int runOffscreen(const Options& options, const ApplicationFactory& factory) {
+  ScriptInput input;
+  if (!prepareScript(options, input)) return 1;
+  if (SDL_Init(0) != 0) return startFailure(std::string("SDL: ") + SDL_GetError());
+  int code = 0;
+  {
+    auto graphics = SdlGraphics::createOffscreen(options.width, options.height);
+    if (!graphics || !graphics->ready()) {
+      SDL_Quit();
+      return startFailure("cannot make the offscreen surface");
+    }
+    SurfaceBackend backend(*graphics);
+    Audio::shared().setBackend(nullptr);
+    HostSession session(options, factory, backend);
+    std::string error;
+    if (!session.start(error)) {
+      code = startFailure(error);
+    } else if (!input.lines) {
+      session.frame(kScriptFrame, false);
+    } else {
+      ScriptRunner runner(session, *input.lines, input.mode, stdout);
+      while (runner.beforeFrame(true) == ScriptRunner::State::RunFrame)
+        session.frame(kScriptFrame, false);
+      code = runner.exitCode();
+    }
+  }
+  SDL_Quit();
+  return code;
+}
+
+// Class representing the window and its event handling.
+class Window {
+ public:
+  Window(SDL_Window* window, SdlGraphics& graphics, HostSession& session)
+      : window_(window), graphics_(graphics), session_(session) {}
+
+  // Handles every pending event; false when the window was closed.
+  bool pumpEvents();
+  // Follows the attached text field with SDL's text input.
+  void followKeyboard();
+  void present() { SDL_UpdateWindowSurface(window_); }
+
+ private:
+  void windowEvent(const SDL_WindowEvent& e);
+  void checkSurface();
+  void key(const SDL_KeyboardEvent& e);
+  int fingerTouch(SDL_FingerID finger);
+  Vec2 fingerPoint(float x, float y) const;
+
+  SDL_Window* window_;
+  SdlGraphics& graphics_;
+  HostSession& session_;
+  bool background_ = false;
+  bool mouseDown_ = false;
+  bool textInput_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+};
+
+bool Window::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (!background_) session_.enterBackground();
+        background_ = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (background_) session_.enterForeground();
+        background_ = false;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        graphics_.retarget(SDL_GetWindowSurface(window_));
+        session_.contextLost();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+          mouseDown_ = true;
+          session_.touchBegan(kMouseTouch,
+                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+          session_.touchMoved(kMouseTouch,
+                              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT &&
+            e.button.which != SDL_TOUCH_MOUSEID) {
+          mouseDown_ = false;
+          session_.touchEnded(kMouseTouch,
+                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_FINGERDOWN:
+        session_.touchBegan(fingerTouch(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        if (fingers_.count(e.tfinger.fingerId))
+          session_.touchMoved(fingers_[e.tfinger.fingerId], fingerPoint(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+          session_.touchEnded(it->second, fingerPoint(e.tfinger.x, e.tfinger.y));
+          fingers_.erase(it);
+        }
+        break;
+      case SDL_KEYDOWN:
+        key(e.key);
+        break;
+      case SDL_TEXTINPUT:
+        session_.typeText(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+void Window::windowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!background_) session_.enterBackground();
+      background_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      checkSurface();
+      if (background_) session_.enterForeground();
+      background_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      checkSurface();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A drag cut short by the focus going away ends where it is.
+      mouseDown_ = false;
+      fingers_.clear();
+      session_.endAllTouches();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::checkSurface() {
+  // SDL re-creates the window surface when the window system asks for it: everything drawn
+  // into the old one is lost, which is the game's lost drawing context.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface && surface != graphics_.target()) {
+    graphics_.retarget(surface);
+    session_.contextLost();
+  }
+}
+
+void Window::key(const SDL_KeyboardEvent& e) {
+  switch (e.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (!e.repeat) session_.escape();
+      break;
+    case SDLK_BACKSPACE:
+      session_.backspace();
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!e.repeat) session_.keyboardDone();
+      break;
+    default:
+      break;
+  }
+}
+
+int Window::fingerTouch(SDL_FingerID finger) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) return it->second;
+  return fingers_[finger] = nextFinger_++;
+}
+
+Vec2 Window::fingerPoint(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {x * static_cast<float>(w), y * static_cast<float>(h)};
+}
+
+void Window::followKeyboard() {
+  bool wanted = keyboardTarget() != nullptr;
+  if (wanted == textInput_) return;
+  textInput_ = wanted;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+int runWindow(const Options& options, const ApplicationFactory& factory) {
+  ScriptInput input;
+  if (!prepareScript(options, input)) return 1;
+  // The mouse is touch 0 and fingers are touches of their own: no synthetic copies.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    return startFailure(std::string("no window: ") + SDL_GetError());
+  SDL_InitSubSystem(SDL_INIT_AUDIO);  // no device: silence
+  SDL_StopTextInput();
+  SDL_Window* sdlWindow = SDL_CreateWindow("Vobi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.width, options.height, SDL_WINDOW_SHOWN);
+  if (!sdlWindow) {
+    int code = startFailure(std::string("no window: ") + SDL_GetError());
+    SDL_Quit();
+    return code;
+  }
+  int code = 0;
+  {
+    Audio::shared().setBackend(std::make_unique<SdlAudioBackend>());
+    SdlGraphics graphics(SDL_GetWindowSurface(sdlWindow));
+    if (!graphics.ready()) {
+      code = startFailure(std::string("cannot draw into the window: ") + SDL_GetError());
+    } else {
+      SurfaceBackend backend(graphics);
+      HostSession session(options, factory, backend);
+      Window window(sdlWindow, graphics, session);
+      std::string error;
+      if (!session.start(error)) {
+        code = startFailure(error);
+      } else {
+        std::unique_ptr<ScriptRunner> runner;
+        if (input.lines)
+          runner = std::make_unique<ScriptRunner>(session, *input.lines, input.mode, stdout);
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        for (;;) {
+          if (!window.pumpEvents()) break;
+          bool scripted = false;
+          if (runner) {
+            ScriptRunner::State state = runner->beforeFrame(false);
+            if (state == ScriptRunner::State::Finished) {
+              code = runner->exitCode();
+              break;
+            }
+            scripted = state == ScriptRunner::State::RunFrame;
+          }
+          window.followKeyboard();
+          Uint64 now = SDL_GetPerformanceCounter();
+          double measured = static_cast<double>(now - last) / ticks;
+          last = now;
+          session.frame(scripted ? kScriptFrame : measured, true);
+          window.present();
+          // Sleep out the rest of the frame interval; vsync is not relied on.
+          double interval = Director::getInstance().getAnimationInterval();
+          double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+          if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+        }
+      }
+    }
+    Audio::shared().setBackend(nullptr);
+  }
+  SDL_DestroyWindow(sdlWindow);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace
+
+int runHost(const Options& options, const ApplicationFactory& factory) {
+  return options.offscreen ? runOffscreen(options, factory) : runWindow(options, factory);
+}
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+// test_sdl_graphics.cpp: pixels drawn by the SDL backend into an offscreen surface.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/data/file_paths.hpp"
+#include "engine/platform/sdl/sdl_graphics.hpp"
+
+namespace {
+
+using namespace engine;
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF, kClear = 0x00000000;
+
+class SdlGraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_ = SdlGraphics::createOffscreen(64, 48);
+    ASSERT_TRUE(g_ && g_->ready());
+  }
+
+  // One quad of the whole (or a cut of the) picture with its bottom-left corner at (x, y).
+  DrawQuad quad(const std::shared_ptr<SdlTexture>& t, Rect source, Affine transform) {
+    DrawQuad q;
+    q.texture = t.get();
+    q.source = source;
+    q.transform = transform;
+    return q;
+  }
+
+  void drawOne(const DrawQuad& q, Color4B clear = {0, 0, 0, 255}) {
+    g_->beginFrame(clear);
+    g_->drawQuad(q);
+    g_->endFrame();
+  }
+
+  void expectPixel(int x, int y, Color4B want, int tolerance = 0) {
+    Color4B got = g_->pixelAt(x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+  }
+
+  std::unique_ptr<SdlGraphics> g_;
+};
+
+TEST_F(SdlGraphicsTest, AOnePixelPictureCutToTheWindowFillsIt) {
+  auto pixel = g_->makeTexture(1, 1, {kRed});
+  drawOne(quad(pixel, {0, 0, 64, 48}, Affine::identity()));
+  for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 47}, {63, 47}, {31, 23}})
+    expectPixel(x, y, {255, 0, 0, 255});
+}
+
+TEST_F(SdlGraphicsTest, ATrimmedPictureKeepsItsSizeAndDrawsItsPixelsInPlace) {
+  // 10 x 10, transparent but for a 2 x 2 blue block whose top-left pixel is (6, 1).
+  std::vector<std::uint32_t> pixels(100, kClear);
+  for (int y = 1; y <= 2; ++y)
+    for (int x = 6; x <= 7; ++x)
+      pixels[static_cast<std::size_t>(y * 10 + x)] = kBlue;
+  auto t = g_->makeTexture(10, 10, pixels);
+  EXPECT_EQ(t->size(), (Size{10, 10}));
+  EXPECT_EQ(t->trim(), (PixelRect{6, 1, 2, 2}));
+  EXPECT_TRUE(t->opaque());
+  // Bottom-left corner at view (20, 10): the picture's top row is target row 48 - 20 = 28.
+  drawOne(quad(t, {0, 0, 10, 10}, Affine::translation(20, 10)));
+  expectPixel(26, 29, {0, 0, 255, 255});
+  expectPixel(27, 30, {0, 0, 255, 255});
+  expectPixel(25, 29, {0, 0, 0, 255});
+  expectPixel(28, 30, {0, 0, 0, 255});
+  expectPixel(26, 28, {0, 0, 0, 255});
+  expectPixel(26, 31, {0, 0, 0, 255});
+  EXPECT_EQ(g_->stats().copies, 1);
+
+  auto empty = g_->makeTexture(4, 4, std::vector<std::uint32_t>(16, kClear));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->size(), (Size{4, 4}));
+  EXPECT_TRUE(empty->trim().empty());
+}
+
+TEST_F(SdlGraphicsTest, ColourAlphaAndAdditiveBlendingModulateTheTexels) {
+  auto white = g_->makeTexture(1, 1, {kWhite});
+  DrawQuad q = quad(white, {0, 0, 64, 48}, Affine::identity());
+  q.color = {255, 0, 0};
+  q.alpha = 128;
+  drawOne(q);
+  expectPixel(10, 10, {128, 0, 0, 255}, 2);
+  // The same under a clip, which a stretched picture crosses (drawn as triangles).
+  g_->beginFrame({0, 0, 0, 255});
+  g_->pushClip({5, 5, 20, 20});
+  g_->drawQuad(q);
+  g_->popClip();
+  g_->endFrame();
+  expectPixel(10, 30, {128, 0, 0, 255}, 2);
+  expectPixel(30, 30, {0, 0, 0, 255});
+  EXPECT_GT(g_->stats().triangles, 0);
+
+  auto red = g_->makeTexture(1, 1, {kRed});
+  DrawQuad glow = quad(red, {0, 0, 64, 48}, Affine::identity());
+  glow.additive = true;
+  g_->beginFrame({0, 200, 0, 255});
+  g_->drawQuad(glow);
+  g_->endFrame();
+  expectPixel(10, 10, {255, 200, 0, 255}, 1);
+
+  // Half-transparent texels over a colour.
+  auto half = g_->makeTexture(1, 1, {0x800000FF});
+  EXPECT_FALSE(half->opaque());
+  drawOne(quad(half, {0, 0, 64, 48}, Affine::identity()), {255, 255, 255, 255});
+  expectPixel(10, 10, {127, 127, 255, 255}, 2);
+}
+
+TEST_F(SdlGraphicsTest, TurnsMirrorsAndShearsPutEachPixelWhereTheTransformSays) {
+  auto pair = g_->makeTexture(2, 1, {kRed, kGreen});  // red left, green right
+  // Ten times larger, centred on the view centre (32, 24), turned a quarter clockwise: red on
+  // top (target rows 14..23), green below (24..33).
+  Affine turned =
+      Affine::translation(32, 24) * Affine{0, -10, 10, 0, 0, 0} * Affine::translation(-1, -0.5f);
+  drawOne(quad(pair, {0, 0, 2, 1}, turned));
+  expectPixel(32, 17, {255, 0, 0, 255});
+  expectPixel(32, 30, {0, 255, 0, 255});
+  expectPixel(20, 24, {0, 0, 0, 255});
+  EXPECT_EQ(g_->stats().turnedCopies, 1);
+
+  DrawQuad flipped = quad(pair, {0, 0, 2, 1}, Affine{10, 0, 0, 10, 10, 10});
+  flipped.flipX = true;
+  drawOne(flipped);
+  expectPixel(14, 33, {0, 255, 0, 255});
+  expectPixel(25, 33, {255, 0, 0, 255});
+
+  // A shear has no copy path: two triangles, still mapping every pixel.
+  g_->resetStats();
+  auto solid = g_->makeTexture(20, 20, std::vector<std::uint32_t>(400, kBlue));
+  drawOne(quad(solid, {0, 0, 20, 20}, Affine{1, 0, 0.5f, 1, 10, 10}));
+  EXPECT_EQ(g_->stats().triangles, 1);
+  expectPixel(25, 28, {0, 0, 255, 255});  // view (25, 20): inside the sheared square
+  expectPixel(12, 20, {0, 0, 0, 255});    // view (12, 28): left of its slanted edge
+}
+
+TEST_F(SdlGraphicsTest, ClipsNestAndAnEmptyClipDrawsNothing) {
+  auto red = g_->makeTexture(1, 1, {kRed});
+  g_->beginFrame({0, 0, 0, 255});
+  g_->pushClip({10, 10, 20, 20});
+  g_->pushClip({20, 0, 40, 40});  // together: view x 20..30, y 10..30
+  g_->drawQuad(quad(red, {0, 0, 64, 48}, Affine::identity()));
+  g_->popClip();
+  g_->pushClip({50, 50, 10, 10});  // off the first clip: empty
+  g_->fillRect({0, 0, 64, 48}, {0, 0, 255, 255});
+  g_->popClip();
+  g_->popClip();
+  g_->fillRect({0, 0, 5, 5}, {0, 255, 0, 255});
+  g_->endFrame();
+  expectPixel(25, 48 - 20, {255, 0, 0, 255});
+  expectPixel(15, 48 - 20, {0, 0, 0, 255});
+  expectPixel(25, 48 - 35, {0, 0, 0, 255});
+  expectPixel(40, 10, {0, 0, 0, 255});  // the empty clip hid the blue fill
+  expectPixel(2, 46, {0, 255, 0, 255});
+  EXPECT_GT(g_->stats().culled, 0);
+}
+
+TEST_F(SdlGraphicsTest, TexturesComeBackAfterTheTargetIsReplaced) {
+  auto red = g_->makeTexture(1, 1, {kRed});
+  auto other = SdlGraphics::createOffscreen(64, 48);
+  g_->retarget(other->target());
+  drawOne(quad(red, {0, 0, 64, 48}, Affine::identity()));
+  expectPixel(5, 5, {0, 0, 0, 255});  // lost with the old renderer
+  g_->reloadTextures();
+  drawOne(quad(red, {0, 0, 64, 48}, Affine::identity()));
+  expectPixel(5, 5, {255, 0, 0, 255});
+}
+
+TEST_F(SdlGraphicsTest, ScreenshotsAreOfTheViewsSize) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("vobi-sdl-shot-" + std::to_string(::getpid()) + ".png");
+  g_->beginFrame({10, 20, 30, 255});
+  g_->endFrame();
+  std::string error;
+  ASSERT_TRUE(g_->savePng(path.string(), error)) << error;
+  auto back = g_->loadTexture(path.string());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), (Size{64, 48}));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(g_->savePng("/nonexistent-folder/x.png", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SdlGraphicsTest, TextIsMeasuredAsItIsDrawn) {
+  FilePaths::shared().setResourceDir(VOBI_RESOURCES_DIR);
+  TextStyle style;
+  style.size = 23.6f;  // drawn and measured at 24 points
+  TextImage line = g_->renderText("Hola Vobi", style);
+  ASSERT_TRUE(line.texture);
+  EXPECT_GT(line.size.width, 50);
+  EXPECT_GT(line.size.height, 20);
+  EXPECT_EQ(line.texture->size(), line.size);
+  style.size = 24.4f;
+  EXPECT_EQ(g_->renderText("Hola Vobi", style).size, line.size);
+  EXPECT_FALSE(g_->renderText("", style).texture);
+
+  // Two lines for an explicit newline; a box keeps its size whatever the text.
+  TextImage two = g_->renderText("Hola\nVobi", style);
+  EXPECT_GT(two.size.height, line.size.height * 1.5f);
+  style.dimensions = {60, 200};
+  style.hAlign = HAlign::Center;
+  style.vAlign = VAlign::Bottom;
+  TextImage boxed = g_->renderText("una frase bastante larga para el recuadro", style);
+  EXPECT_EQ(boxed.size, (Size{60, 200}));
+  ASSERT_TRUE(boxed.texture);
+  // Wrapped at the box's width, the text fills several lines and sits at the bottom.
+  auto* t = dynamic_cast<SdlTexture*>(boxed.texture.get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_LE(t->trim().x + t->trim().w, 60);
+  EXPECT_GT(t->trim().h, 3 * line.size.height);
+  EXPECT_GE(t->trim().y + t->trim().h, 200 - 10);
+
+  style.fontFile = "/no/such/font.ttf";  // falls back, never fails
+  EXPECT_TRUE(g_->renderText("x", style).texture);
+}
+
+}  // namespace
