@@ -80,7 +80,15 @@ Vec2 ScrollView::clampToRest(Vec2 offset) const {
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {
   if (!animated) {
     stopMotion();
+    // A finger still dragging goes on from the new offset instead of pulling the old one back.
+    dragOriginOffset_ = offset;
+    dragOriginTouch_ = lastTouch_;
     applyOffset(offset, true);
+    return;
+  }
+  if (dragging_) {
+    // The finger owns the content: no animation under it.
+    setContentOffset(clampToRest(offset), false);
     return;
   }
   gliding_ = false;
@@ -166,6 +174,7 @@ bool ScrollView::touchBegan(const Touch& touch) {
 void ScrollView::touchMoved(const Touch& touch) {
   if (!tracking_ || touch.id != touchId_) return;
   Vec2 local = convertToNodeSpace(touch.location);
+  lastTouch_ = local;
   if (!dragging_) {
     if (!pastThreshold(touch)) return;
     // The drag takes hold here, without a jump by the threshold's distance.

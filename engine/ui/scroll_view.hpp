@@ -61,7 +61,9 @@ class ScrollView : public Node, public TargetedTouchDelegate {
 
   // Without animation: the offset is set as given and the delegate is told before this returns,
   // also when the value did not change. With animation: the offset moves to the target clamped to
-  // the rest range along the scrolling axes over kAnimationSeconds, the delegate told every frame.
+  // the rest range along the scrolling axes over kAnimationSeconds, the delegate told every frame
+  // (while a finger drags, it is set at once instead, clamped). A drag in progress goes on from
+  // the new offset.
   void setContentOffset(Vec2 offset, bool animated = false);
   Vec2 getContentOffset() const;
 
@@ -125,6 +127,7 @@ class ScrollView : public Node, public TargetedTouchDelegate {
   bool dragged_ = false;
   Vec2 dragOriginTouch_;   // local touch point where the drag took hold
   Vec2 dragOriginOffset_;  // offset at that moment
+  Vec2 lastTouch_;         // local point of the latest move
 
   // Recent (time, local point) samples of the drag, for the glide after release.
   struct Sample {
