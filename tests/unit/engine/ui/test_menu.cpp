@@ -228,6 +228,24 @@ TEST_F(MenuTest, ACallBackMayRemoveItsOwnItemOrTheWholeMenu) {
   EXPECT_EQ(layer_->getChildrenCount(), 0u);
   tap({400, 200});
   EXPECT_EQ(taps, (std::vector<std::string>{"capsule", "last"}));
+
+  // A call-back that replaces the scene: the old scene and its menu go at the next frame.
+  auto home = button("home", {200, 200});
+  home->setCallback([this](MenuItem*) {
+    taps.push_back("home");
+    Director::getInstance().replaceScene(Scene::create(), 0);
+  });
+  layer_->addChild(Menu::create({home}));
+  std::weak_ptr<Scene> old = scene_;
+  scene_.reset();
+  layer_.reset();
+  home.reset();
+  tap({200, 200});
+  frames(2);
+  EXPECT_TRUE(old.expired());
+  tap({200, 200});
+  EXPECT_EQ(taps.back(), "home");
+  EXPECT_EQ(taps.size(), 3u);
 }
 
 TEST_F(MenuTest, OverlappingItemsGoToTheTopmostDrawn) {
