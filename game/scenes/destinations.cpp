@@ -3,9 +3,11 @@
 
 #include "game/core/shared_state.hpp"
 #include "game/minigame/mini_game_memory.hpp"
+#include "game/rooms/bathroom_vobi.hpp"
 #include "game/scenes/home_vobi.hpp"
 #include "game/scenes/placeholder_scene.hpp"
 #include "game/scenes/select_stage.hpp"
+#include "game/scenes/select_vobi.hpp"
 
 namespace game {
 namespace {
@@ -27,7 +29,7 @@ std::shared_ptr<engine::Scene> hubScene() {
 }
 
 std::shared_ptr<engine::Scene> rosterScene() {
-  return PlaceholderScene::scene("SelectVobi", [] { return hubScene(); });
+  return SelectVobi::scene();
 }
 
 std::shared_ptr<engine::Scene> createScene() {
@@ -35,7 +37,7 @@ std::shared_ptr<engine::Scene> createScene() {
 }
 
 std::shared_ptr<engine::Scene> bathroomScene() {
-  return roomStandIn("BathroomVobi", VobiBarthroomFrom);
+  return BathroomVobi::scene();
 }
 
 std::shared_ptr<engine::Scene> kitchenScene() {

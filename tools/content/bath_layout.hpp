@@ -101,9 +101,10 @@ inline constexpr Size kBrush{70, 250};
 inline constexpr Size kBrushMarker{60, 60};
 inline constexpr Size kBigBrush{120, 520};
 inline constexpr int kBigTipX = 170, kBigTipY = 170;
-// The big brush's hit box: a brushing stroke (0.35 of the caries' width) is counted between two
-// moments when the box covers the caries' centre, so the box must be wider than that stroke.
-inline constexpr Size kBigBrushMarker{300, 200};
+// The big brush's hit box, about the teeth's size: a brushing stroke (0.35 of the caries' width) is
+// counted between two moments when the box covers the caries' centre, so the box must be
+// comfortably wider than that stroke.
+inline constexpr Size kBigBrushMarker{400, 240};
 inline constexpr Size kMagnifier{720, 720};
 inline constexpr double kLensRadius = 282;
 inline constexpr int kCariesX = 1, kCariesY = 40;  // magnifier centre + (-X, +Y)

@@ -1,0 +1,183 @@
+// bathroom_bubbles.cpp: the tub's bubbles: duck bubbles that pop into rubber ducks, the rinse
+// duck, the giant bubble that carries the pet away, and the splashes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.hpp"
+#include "engine/fx/particle_system.hpp"
+#include "engine/services/audio.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/rooms/bathroom_vobi.hpp"
+#include "game/rules/rng.hpp"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+engine::Audio& audio() {
+  return engine::Audio::shared();
+}
+
+// One chance in this many for a duck bubble at each touch.
+constexpr int kDuckOdds = 60;
+constexpr int kDuckLuckyNumber = 25;
+
+}  // namespace
+
+void BathroomVobi::serveBubbles(Vec2 point) {
+  if (duckBubble_) {
+    engine::Sprite* newest = newestDuckBubble_.lock().get();
+    if (newest && inside(newest, point)) {
+      ++countDucks;
+      setIntPreference(prefs::kCountDucks, countDucks);
+      finishBurbblePato(newest);
+    }
+  } else {
+    addBurbblePato();
+  }
+  if (petBubble_) {
+    if (giantBubble_ && inside(giantBubble_, point)) finishBurbbleVobi();
+  } else {
+    addBurbbleVobi();
+  }
+}
+
+void BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
+                               std::function<void()> popped) {
+  // Three draws, in this order: the rise time, the spin time and the spin angle.
+  const int rise = gameRng().below(6) + 3;
+  const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
+  const float spinAngle = static_cast<float>(gameRng().below(160) + 90);
+  const float halfHeight = bubble->getContentSize().height * std::abs(bubble->getScaleY()) / 2;
+  bubble->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(rise, {bubble->getPositionX(), winSize.height + halfHeight}),
+       engine::CallFunc::create(std::move(popped))}));
+  skin->runAction(engine::RepeatForever::create(engine::RotateBy::create(spinTime, spinAngle)));
+}
+
+void BathroomVobi::launchDuckBubble(float x, int z) {
+  auto bubble = engine::Sprite::create("burbblePatoBg.png");
+  bubble->setScale(factorScale);
+  bubble->setPosition(x, tubCentre_.y - measureY("separadorPatoTinaY.png"));
+  const engine::Size size = bubble->getContentSize();
+  auto duck = engine::Sprite::create("patoHule.png");
+  duck->setPosition(size.width / 2, size.height / 2);
+  bubble->addChild(duck, 0);
+  auto skin = engine::Sprite::create("burbblePato.png");
+  skin->setPosition(size.width / 2, size.height / 2);
+  engine::Sprite* skinRaw = skin.get();
+  bubble->addChild(skin, 1);
+  engine::Sprite* raw = bubble.get();
+  addChild(bubble, z);
+  newestDuckBubble_ = std::static_pointer_cast<engine::Sprite>(raw->sharedFromThis());
+  riseAndSpin(raw, skinRaw, [this, raw] { finishBurbblePato(raw); });
+}
+
+void BathroomVobi::addBurbblePato() {
+  if (gameRng().below(kDuckOdds) != kDuckLuckyNumber) return;
+  engine::logMessage("Agrega Burbble Pato");
+  duckBubble_ = 1;
+  const float bubbleWidth = measureX("burbblePatoBg.png");
+  const float tubWidth = tubBack_->getContentSize().width * factorScale;
+  const float tubLeft = tubCentre_.x - tubWidth / 2;
+  // A bubble as wide as the tub still gets a place: the range never drops below one point.
+  const int room = std::max(1, static_cast<int>(tubWidth - bubbleWidth));
+  const float x = tubLeft + bubbleWidth / 2 + static_cast<float>(gameRng().below(room));
+  const int z = 2 + gameRng().below(2);
+  launchDuckBubble(x, z);
+}
+
+void BathroomVobi::addBurbblePato2() {
+  engine::logMessage("Agrega Burbble Pato");
+  rinseDuck_ = 1;
+  duckBubble_ = 1;
+  const float tubWidth = tubBack_->getContentSize().width * factorScale;
+  launchDuckBubble(tubCentre_.x + tubWidth / 2 - measureX("burbblePatoBg.png"), 3);
+}
+
+void BathroomVobi::finishBurbblePato(engine::Sprite* bubble) {
+  // The pop is final: the bubble's rise is cancelled at once, so a bubble tapped on its way up
+  // does not pop a second time when the rise would have ended.
+  bubble->stopAllActions();
+  bubble->setVisible(false);
+  duckBubble_ = 0;
+  audio().playEffect("soundPopBurbble.mp3");
+
+  auto duck = engine::Sprite::create("patoHule.png");
+  duck->setScale(factorScale);
+  duck->setPosition(bubble->getPosition());
+  duck->runAction(engine::MoveTo::create(
+      1, {bubble->getPositionX(), tubCentre_.y - measureY("separadorPatoTinaY.png")}));
+  addChild(duck, bubble->getLocalZOrder());
+
+  bubble->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(1), engine::CallFunc::create([this] { finishBurbblePato2(); }),
+       engine::RemoveSelf::create()}));
+}
+
+void BathroomVobi::finishBurbblePato2() {
+  audio().playEffect("soundSplashWater.mp3");
+  audio().playEffect("soundCuak.mp3");
+}
+
+void BathroomVobi::addBurbbleVobi() {
+  if (gameRng().below(petBubbleDivisor_) != petBubbleTarget_) return;
+  engine::logMessage("Agrega Burbble Vobi");
+  audio().playEffect("soundVobiUp.mp3");
+  petBubble_ = 1;
+  engine::Sprite* pet = petContainer();
+  petHome_ = pet->getPosition();
+  giantBubble_ = addSprite("burbbleGigante.png",
+                           petHome_ + Vec2{-measureX("sepadorburbbleGiganteX.png"),
+                                           -measureY("sepadorburbbleGiganteY.png")},
+                           2);
+  const float bubbleHalfHeight = giantBubble_->getContentSize().height * factorScale / 2;
+  // The bubble's rise fixes the time; the pet rises with it over the same time.
+  const int rise = gameRng().below(6) + 3;
+  const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
+  const float spinAngle = static_cast<float>(gameRng().below(160) + 90);
+  giantBubble_->runAction(
+      engine::Sequence::create({engine::MoveTo::create(rise, {giantBubble_->getPositionX(),
+                                                              winSize.height + bubbleHalfHeight}),
+                                engine::CallFunc::create([this] { finishBurbbleVobi(); })}));
+  giantBubble_->runAction(
+      engine::RepeatForever::create(engine::RotateBy::create(spinTime, spinAngle)));
+  pet->runAction(engine::MoveTo::create(
+      rise, {pet->getPositionX(),
+             winSize.height + bubbleHalfHeight + measureY("sepadorburbbleGiganteY.png")}));
+}
+
+void BathroomVobi::finishBurbbleVobi() {
+  engine::Sprite* pet = petContainer();
+  pet->stopAllActions();
+  audio().stopAllEffects();
+  audio().playEffect("soundPopBurbble.mp3");
+  pet->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(0.7, petHome_),
+       engine::CallFunc::create([this] { finishBurbbleVobi2(); }), engine::DelayTime::create(0.3),
+       engine::CallFunc::create([this] { addSplash(); })}));
+  petBubble_ = 0;
+  if (giantBubble_) {
+    // Popped once for good: its rise and spin stop with it.
+    giantBubble_->removeFromParentAndCleanup(true);
+    giantBubble_ = nullptr;
+  }
+}
+
+void BathroomVobi::finishBurbbleVobi2() {
+  audio().playEffect("soundSplashWater.mp3");
+}
+
+void BathroomVobi::addSplash() {
+  const float quarter = tubBack_->getContentSize().width * factorScale / 4;
+  engine::ParticleSystem* right = addEffect("particleSplashAgua.plist", 1.5f * factorScale,
+                                            {tubCentre_.x + quarter, tubBubblesY_}, 3);
+  engine::ParticleSystem* left = addEffect("particleSplashAgua2.plist", 1.5f * factorScale,
+                                           {tubCentre_.x - quarter, tubBubblesY_}, 3);
+  removeAfter(right, 1);
+  removeAfter(left, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,492 @@
+// care_room.cpp: the care-room kit shared by the bathroom, the sick room and the kitchen.
+#include "game/rooms/care_room.hpp"
+
+#include <exception>
+
+#include "engine/base/log.hpp"
+#include "engine/data/file_paths.hpp"
+#include "engine/fx/particle_system.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/texture_cache.hpp"
+#include "engine/services/audio.hpp"
+#include "engine/services/local_clock.hpp"
+#include "engine/ui/menu_item.hpp"
+#include "game/core/appearance_globals.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/scene_helpers.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/rules/needs_clock.hpp"
+#include "game/rules/record_maker.hpp"
+#include "game/rules/rng.hpp"
+#include "game/scenes/destinations.hpp"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+// A finger this close to a tool's centre (window points, whatever the scale) holds it where it
+// touched; further away the tool is picked up but does not follow.
+constexpr float kTouchingDistance = 100;
+// The hint pulse and its park position off-screen.
+constexpr char kSensorPicture[] = "sensorPNG0.png";
+constexpr char kSensorBase[] = "sensorPNG";
+constexpr float kSensorFrameSeconds = 0.2f;
+
+Vec2 offScreen() {
+  return {-winSize.width / 2, -winSize.height / 2};
+}
+
+engine::Audio& audio() {
+  return engine::Audio::shared();
+}
+
+}  // namespace
+
+CareRoom::CareRoom(const CareRoomValues& values) : values_(values) {}
+
+CareRoom::~CareRoom() = default;
+
+bool CareRoom::initRoom() {
+  if (adsEnabled()) listenToAds();
+
+  creationTime_ = engine::LocalClock::shared().now();
+  engine::log("year->%d", creationTime_.tm_year + 1900);
+  engine::log("month->%d", creationTime_.tm_mon + 1);
+  engine::log("date->%d", creationTime_.tm_mday);
+  engine::log("hour->%d", creationTime_.tm_hour);
+  engine::log("minutes->%d", creationTime_.tm_min);
+  engine::log("seconds->%d", creationTime_.tm_sec);
+
+  int stored = getIntPreference(values_.hintPreference, 0);
+  engine::log(values_.hintLogFormat, stored);
+  hintsOn_ = hintsOnAtCreation(values_.hintRule, stored);
+  return true;
+}
+
+void CareRoom::onEnter() {
+  engine::Layer::onEnter();
+  showBanner(*values_.banner);
+  audio().setBackgroundMusicVolume(values_.musicVolume);
+  audio().playBackgroundMusic(values_.music, true);
+}
+
+void CareRoom::onExit() {
+  if (values_.leaveStopsEffects) {
+    audio().stopAllEffects();
+  } else {
+    hideBanner(*values_.banner);
+  }
+  engine::Layer::onExit();
+}
+
+// --- layout ---
+
+float CareRoom::measureX(const std::string& picture, float scale) {
+  return engine::TextureCache::getInstance().sizeOf(picture).width * scale;
+}
+
+float CareRoom::measureY(const std::string& picture, float scale) {
+  return engine::TextureCache::getInstance().sizeOf(picture).height * scale;
+}
+
+float CareRoom::measureX(const std::string& picture) {
+  return measureX(picture, factorScale);
+}
+
+float CareRoom::measureY(const std::string& picture) {
+  return measureY(picture, factorScale);
+}
+
+engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, int z,
+                                    engine::Node* parent, int tag) {
+  auto sprite = engine::Sprite::create(picture);
+  sprite->setScale(factorScale);
+  sprite->setPosition(position);
+  engine::Sprite* raw = sprite.get();
+  (parent ? parent : this)->addChild(sprite, z, tag);
+  return raw;
+}
+
+engine::Sprite* CareRoom::addBackground(const std::string& picture) {
+  auto background = engine::Sprite::create(picture);
+  engine::Size size = background->getContentSize();
+  // A missing picture has no size: it draws nothing whatever its scale.
+  if (size.width > 0 && size.height > 0) {
+    background->setScale(winSize.width / size.width, winSize.height / size.height);
+  }
+  background->setPosition(winSize.width / 2, winSize.height / 2);
+  engine::Sprite* raw = background.get();
+  addChild(background, -1);
+  return raw;
+}
+
+void CareRoom::addHomeButton() {
+  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
+                                            [this](engine::MenuItem*) { actionBack(); });
+  const float scale = 0.8f * factorScale;
+  home->setScale(scale);
+  engine::Size size = home->getContentSize();
+  home->setPosition(size.width * scale / 2, winSize.height - size.height * scale / 2);
+  auto menu = engine::Menu::create({home});
+  menu->setPosition(0, 0);
+  homeMenu_ = menu.get();
+  addChild(menu, values_.homeMenuZ);
+}
+
+engine::Sprite* CareRoom::addVeil(int z) {
+  auto veil = engine::Sprite::create("pixelTransBlack.png",
+                                     engine::Rect{0, 0, winSize.width, winSize.height});
+  veil->setPosition(winSize.width / 2, winSize.height / 2);
+  veil->setOpacity(0);
+  engine::Sprite* raw = veil.get();
+  addChild(veil, z);
+  return raw;
+}
+
+void CareRoom::addSensor() {
+  auto sensor = engine::Sprite::create(kSensorPicture);
+  sensor->setScale(factorScale);
+  sensor->setPosition(offScreen());
+  sensor->setOpacity(0);
+  sensor->setCascadeOpacityEnabled(true);
+  sensor_ = sensor.get();
+  addChild(sensor, 11);
+
+  auto finger = engine::Sprite::create("fingerPull.png");
+  finger->setScale(factorScale);
+  finger->setPosition(sensor_->getContentSize().width * 0.5f, 0);
+  finger_ = finger.get();
+  sensor_->addChild(finger, 0);
+
+  // Frames 0, 1, 2 and 0 again: the pulse ends on the picture it started with.
+  createAnimation(3, kSensorBase, *sensor_, kSensorFrameSeconds, values_.hintLoops, false,
+                  values_.hintAnimation, 1);
+}
+
+void CareRoom::addPetContainer(Vec2 position, int z) {
+  containerPosition_ = position;
+  containerZ_ = z;
+  loadVobi();
+}
+
+Vec2 CareRoom::containerCentre() const {
+  engine::Size size = petContainer() ? petContainer()->getContentSize() : engine::Size{};
+  return {size.width / 2, size.height / 2};
+}
+
+engine::Sprite* CareRoom::addOverlay(const std::string& picture, Vec2 offset, int z, float ratio) {
+  const float r = ratio > 0 ? ratio : overlayRatio_;
+  auto overlay = engine::Sprite::create(picture);
+  overlay->setScale(r);
+  overlay->setPosition(containerCentre() + offset * r);
+  engine::Sprite* raw = overlay.get();
+  petContainer()->addChild(overlay, z);
+  return raw;
+}
+
+engine::ParticleSystem* CareRoom::addEffect(const std::string& file, float factor, Vec2 position,
+                                            int z, engine::Node* parent) {
+  auto system = engine::ParticleSystem::create(file);
+  particleScaleTo(*system, factor);
+  system->setPosition(position);
+  engine::ParticleSystem* raw = system.get();
+  (parent ? parent : this)->addChild(system, z);
+  return raw;
+}
+
+void CareRoom::removeAfter(engine::Node* node, float seconds) {
+  node->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds),
+       engine::CallFuncND::create(
+           [](engine::Node* n, void* data) { removeFromParentAndCleanup(n, data); }, nullptr)}));
+}
+
+void CareRoom::particleScaleTo(engine::ParticleSystem& system, float factor) {
+  game::particleScaleTo(system, factor);
+}
+
+void CareRoom::removeFromParentAndCleanup(engine::Node* node, void* /*data*/) {
+  // Always with cleanup: a node kept running its endless actions after removal would keep
+  // itself alive and busy for nothing.
+  if (node) node->removeFromParentAndCleanup(true);
+}
+
+// --- animations ---
+
+namespace {
+
+std::shared_ptr<engine::Animation> storeAnimation(const std::vector<std::string>& pictures,
+                                                  const engine::Sprite& sprite, float delay,
+                                                  int loops, const std::string& name) {
+  std::vector<engine::SpriteFrame> frames;
+  frames.reserve(pictures.size());
+  for (const std::string& picture : pictures) {
+    frames.push_back(engine::SpriteFrame::create(picture, sprite.getContentSize()));
+  }
+  auto animation = engine::Animation::create(std::move(frames), delay, loops);
+  engine::AnimationCache::getInstance().addAnimation(animation, name);
+  return animation;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Animation> CareRoom::createAnimation(int count, const std::string& base,
+                                                             const engine::Sprite& sprite,
+                                                             float delay, int loops, bool reverse,
+                                                             const std::string& name,
+                                                             int closeLoop) {
+  return storeAnimation(countedFrameNames(count, base, reverse, closeLoop), sprite, delay, loops,
+                        name);
+}
+
+std::shared_ptr<engine::Animation> CareRoom::createAnimation(const std::vector<std::string>& names,
+                                                             const engine::Sprite& sprite,
+                                                             float delay, int loops, bool reverse,
+                                                             const std::string& name,
+                                                             int closeLoop) {
+  return storeAnimation(listedFrameNames(names, reverse, closeLoop), sprite, delay, loops, name);
+}
+
+// --- the hint ---
+
+void CareRoom::showHint(Vec2 target, const std::string& finger, float delay) {
+  if (!hintsOn_ || !sensor_) return;
+  // A new hint replaces the one still pulsing, so that two pulses never fight over the sensor.
+  sensor_->stopAllActions();
+  sensor_->setPosition(target);
+  finger_->setTexture(finger);
+  sensor_->runAction(engine::Sequence::create(
+      {engine::FadeIn::create(0), engine::DelayTime::create(delay),
+       engine::Animate::create(
+           engine::AnimationCache::getInstance().getAnimation(values_.hintAnimation)),
+       engine::FadeOut::create(0.5)}));
+}
+
+void CareRoom::hideHint() {
+  if (!sensor_) return;
+  sensor_->setPosition(offScreen());
+  sensor_->stopAllActions();
+  sensor_->runAction(engine::FadeOut::create(0));
+}
+
+void CareRoom::playSensor() {
+  if (!sensor_) return;
+  sensor_->stopAllActions();
+  finger_->setRotation(0);
+  if (!hintsOn_) return;
+  try {
+    if (std::optional<HintSpot> spot = currentHint()) showHint(spot->target, spot->finger, 0);
+  } catch (const std::exception&) {
+    sensor_->setPosition(offScreen());
+    engine::log("generic exception");
+  }
+}
+
+// --- dragging ---
+
+bool CareRoom::isTouchingSprite(Vec2 point) const {
+  engine::Sprite* tool = dragObject();
+  if (!tool) return false;
+  const float distance = (tool->getPosition() - point).length();
+  if (offsetAtAnyDistance(*tool)) return distance != 0;
+  return distance < kTouchingDistance;
+}
+
+engine::Sprite* CareRoom::allowPickUp(engine::Sprite* sprite) {
+  hideHint();
+  return sprite;
+}
+
+void CareRoom::isTouchDragObject(engine::Sprite* sprite, std::optional<Vec2> point) {
+  if (objectDragActive_ != 0 || !sprite) return;
+  engine::log("Aqui no esta activo el Drag");
+  engine::Node* parent = sprite->getParent();
+  if (!point || !parent) return;
+  // The box is in the tool's parent space; the touch is brought there from the window.
+  Vec2 local = parent->convertToNodeSpace(*point);
+  if (!sprite->getBoundingBox().contains(local)) return;
+  engine::log("Opcion touch 1");
+  if (engine::Sprite* tool = allowPickUp(sprite)) activeDragObject(tool, point);
+}
+
+void CareRoom::activeDragObject(engine::Sprite* sprite, std::optional<Vec2> point) {
+  objectDragActive_ = 1;
+  dragObject_ = std::static_pointer_cast<engine::Sprite>(sprite->sharedFromThis());
+  restPosition_ = sprite->getPosition();
+  restZ_ = sprite->getLocalZOrder();
+  restRotation_ = sprite->getRotation();
+
+  sprite->setLocalZOrder(values_.pickUpZ);
+  if (pickUpSound(*sprite)) audio().playEffect("soundSelectObject.mp3");
+  onPickUp(sprite);
+  sprite->runAction(engine::ScaleTo::create(0.5, heldScale(*sprite)));
+
+  if (point && isTouchingSprite(*point)) {
+    touchOffset_ = sprite->getPosition() - *point;
+    engine::log("touchOffset.x:%f touchOffset.y:%f", touchOffset_.x, touchOffset_.y);
+  }
+  if (values_.offsetHoldsRightEnd) {
+    touchOffset_.x = -(sprite->getContentSize().width * heldScale(*sprite) * 0.5f);
+    engine::log("touchOffset2.x:%f touchOffset2.y:%f", touchOffset_.x, touchOffset_.y);
+  }
+}
+
+float CareRoom::heldScale(const engine::Sprite& /*tool*/) const {
+  return 1.2f * factorScale;
+}
+
+void CareRoom::followFinger(Vec2 point) {
+  if (engine::Sprite* tool = dragObject()) tool->setPosition(point + touchOffset_);
+}
+
+void CareRoom::sendDragObjectHome(float seconds, std::optional<float> turnTo,
+                                  std::function<void()> done) {
+  engine::Sprite* tool = dragObject();
+  if (!tool) {
+    objectDragActive_ = 0;
+    return;
+  }
+  objectDragActive_ = 2;
+  tool->runAction(engine::ScaleTo::create(seconds, factorScale));
+  if (turnTo) tool->runAction(engine::RotateTo::create(seconds, *turnTo));
+  if (!done) done = [this] { finishDragObject(); };
+  tool->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(seconds, restPosition_), engine::CallFunc::create(std::move(done))}));
+}
+
+void CareRoom::finishDragObject() {
+  audio().setEffectsVolume(1);
+  if (engine::Sprite* tool = dragObject()) {
+    restoreTool(tool);
+    tool->setLocalZOrder(restZ_);
+  }
+  objectDragActive_ = 0;
+}
+
+// --- the pet ---
+
+void CareRoom::loadVobi() {
+  Appearance look = appearanceFromGlobals();
+  if (!entersWithRosterPet(*values_.entryGlobal)) {
+    // The activity hub's visit: a fixed demonstration pet, and the roster stays untouched.
+    applyDemoPet(values_.avatarScene, look);
+    appearanceToGlobals(look);
+  } else {
+    engine::log("\n******************\nDicAllVobi count:%d \n******************",
+                static_cast<int>(DicAllVobi->count()));
+    engine::DictionaryRef record = DicAllVobi->dictionaryForKey(slotKey(vobiSelect));
+    if (record) {
+      engine::log("El Pochino ya existe");
+      DicVobi = record;
+    } else {
+      engine::DictionaryRef sample = engine::Dictionary::createWithContentsOfFile(
+          engine::FilePaths::shared().resourcePath(files::kRecordTemplate));
+      if (vobiSelect == 0) {
+        applyDemoPet(AvatarScene::Bathroom, look);
+        appearanceToGlobals(look);
+      }
+      DicVobi = makeRecord(*sample, vobiSelect, creationTime_, RecordMaker::Room, gameRng());
+      saveDic();
+    }
+    happyPointsVobi = DicVobi->intForKey(keys::kHappyPoints);
+    Appearance stored = Appearance::fromRecord(*DicVobi);
+    look = appearanceFromGlobals();
+    for (Attribute attribute : values_.recordAttributes) {
+      look.set(attribute, stored.get(attribute));
+    }
+    look.name = stored.name;
+    appearanceToGlobals(look);
+  }
+
+  avatar_ = AvatarView(appearanceFromGlobals(), values_.avatarScene);
+  engine::Sprite* container = avatar_.canvas().get();
+  const float containerWidth = container->getContentSize().width;
+  const float referenceWidth =
+      engine::TextureCache::getInstance().sizeOf(values_.petReference).width;
+  if (containerWidth > 0 && referenceWidth > 0) {
+    container->setScale(referenceWidth * factorScale / containerWidth);
+    overlayRatio_ = containerWidth / referenceWidth;
+  }
+  container->setPosition(containerPosition_);
+  addChild(avatar_.canvas(), containerZ_);
+}
+
+void CareRoom::saveDic() {
+  audio().playEffect("soundChangeObject.wav");
+  savePet(vobiSelect, DicVobi);
+}
+
+// --- leaving ---
+
+std::shared_ptr<engine::Scene> CareRoom::exitScene() const {
+  return entersWithRosterPet(*values_.entryGlobal) ? rosterScene() : hubScene();
+}
+
+void CareRoom::actionBack() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (values_.backStopsEffects) audio().stopAllEffects();
+  audio().playEffect("soundBtnBack.wav");
+  hideBanner(*values_.banner);
+  engine::Director::getInstance().replaceScene(exitScene(), kFadeSeconds);
+}
+
+void CareRoom::actionReload() {
+  if (leaving_) return;
+  leaving_ = true;
+  audio().playEffect("soundBtnPlay.mp3");
+  const float fade = tryInterstitial(values_.reloadMoment);
+  engine::Director::getInstance().replaceScene(sameRoomScene(), fade);
+}
+
+// --- the finish ---
+
+void CareRoom::finishCareVisit() {
+  audio().stopAllEffects();
+  audio().playEffect("soundFinishAction.mp3");
+  addFinishParticles();
+
+  auto reload = engine::MenuItemImage::create("reload.png", "reload_.png",
+                                              [this](engine::MenuItem*) { actionReload(); });
+  reload->setScale(factorScale);
+  reload->setPosition(0.75f * winSize.width, 0.5f * winSize.height);
+  homeMenu_->addChild(reload);
+  homeMenu_->setLocalZOrder(10);
+
+  std::shared_ptr<engine::Sprite> congrats;
+  if (Idioma == 0) {
+    congrats = engine::Sprite::create(values_.congratsSpanish);
+  } else if (Idioma == 1) {
+    congrats = engine::Sprite::create(values_.congratsEnglish);
+  } else {
+    congrats = engine::Sprite::create();
+  }
+  congrats->setScale(0.01f);
+  congrats->setPosition(winSize.width / 2, winSize.height / 2);
+  congrats->setOpacity(0);
+  congrats->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(2.3), engine::ScaleTo::create(1, 1.2f * factorScale)}));
+  congrats->runAction(
+      engine::Sequence::create({engine::DelayTime::create(2.3), engine::FadeIn::create(1),
+                                engine::DelayTime::create(2), engine::FadeOut::create(0.5)}));
+  addChild(congrats, 11);
+
+  if (entersWithRosterPet(*values_.entryGlobal)) {
+    CareReward reward = finishCareActivity(DicAllVobi, vobiSelect, DicVobi, values_.need,
+                                           creationTime_, happyPointsVobi, gameRng(), saveSink());
+    happyPointsVobi = reward.happyPointsVobi;
+    vobiMonedas = reward.vobiMonedas;
+  } else {
+    vobiMonedas = finishDemoCareActivity(values_.need, gameRng(), saveSink());
+  }
+
+  if (hintsOn_) {
+    int stored = getIntPreference(values_.hintPreference, 0);
+    setIntPreference(values_.hintPreference, hintPreferenceAfterFinish(values_.hintRule, stored));
+    // The bathroom gives no further hints once its bath is finished.
+    if (values_.hintRule == HintRule::OnWhileZero) hintsOn_ = false;
+  }
+}
+
+}  // namespace game

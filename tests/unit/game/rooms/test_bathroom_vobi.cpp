@@ -1,0 +1,304 @@
+// test_bathroom_vobi.cpp: the bath played through its stages, its awards, and its edge cases.
+#include <gtest/gtest.h>
+
+#include "engine/data/preferences.hpp"
+#include "game/core/shared_state.hpp"
+#include "unit/game/rooms/bath_player.hpp"
+
+namespace {
+
+using game::BathroomVobi;
+using room_test::BathTest;
+using room_test::Vec2;
+
+int coinsStored() {
+  return engine::Preferences::shared().getInt("vobiMonedas", 0);
+}
+
+TEST_F(BathTest, AWholeBathForAPetThatWantedItPays200PointsAnd200CoinsAndStampsTheVisit) {
+  // The visit starts a few seconds before ten: the stamps must keep the hour the room opened.
+  engine::LocalClock::shared().startAt(*engine::LocalClock::parseLocal("2024-05-10 09:59:50"));
+  auto pet = addPet(2);
+  pet->setInt("isWantsBathroom", 1);
+  pet->setInt("happyPoints", -300);
+  pet->setInt("countQuitBathroomPoints", 3);
+  engine::Preferences::shared().setInt("vobiMonedas", 50);
+  game::vobiSelect = 2;
+  game::VobiBarthroomFrom = 1;
+  startBath();
+  ASSERT_TRUE(bath_->hintsOn());
+
+  wholeBath();
+  wait(1);
+
+  auto record = rosterOnDisk()->dictionaryForKey("Vobi2");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->intForKey("happyPoints"), 200);  // the negative balance is dropped first
+  EXPECT_EQ(coinsStored(), 250);
+  EXPECT_EQ(game::vobiMonedas, 250);
+  EXPECT_EQ(record->stringForKey("isWantsBathroom"), "0");
+  EXPECT_EQ(record->stringForKey("countQuitBathroomPoints"), "0");
+  EXPECT_EQ(record->stringForKey("LastActivity"), "1");
+  EXPECT_EQ(record->stringForKey("dayCheckBathroom"), "10");
+  EXPECT_EQ(record->stringForKey("diaBathroom"), "10");
+  EXPECT_EQ(record->stringForKey("mesBathroom"), "5");
+  EXPECT_EQ(record->stringForKey("horaBathroom"), "9");
+  EXPECT_EQ(record->stringForKey("name"), "Lulu");  // the rest of the record is kept
+  EXPECT_EQ(engine::Preferences::shared().getInt("showTutorial", 0), 1);
+  EXPECT_FALSE(bath_->hintsOn());
+  EXPECT_TRUE(logged("Written"));
+}
+
+TEST_F(BathTest, APetThatDidNotWantTheBathGets50PointsAndTheBaseCoinsWithATenStep) {
+  auto pet = addPet(0);
+  pet->setInt("happyPoints", 120);
+  engine::Preferences::shared().setInt("vobiMonedas", 1000);
+  engine::Preferences::shared().setInt("showTutorial", 1);
+  game::vobiSelect = 0;
+  game::VobiBarthroomFrom = 1;
+  startBath();
+  EXPECT_FALSE(bath_->hintsOn());
+
+  wholeBath();
+
+  auto record = rosterOnDisk()->dictionaryForKey("Vobi0");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->intForKey("happyPoints"), 170);
+  const int gained = coinsStored() - 1000;
+  EXPECT_GE(gained, 100);
+  EXPECT_LE(gained, 150);
+  EXPECT_EQ(gained % 10, 0);
+  EXPECT_EQ(record->stringForKey("isWantsBathroom"), "0");
+}
+
+// An entry global other than 1 is a visit from the activity hub: the demonstration pet, coins
+// only, and the roster is neither read nor written.
+class BathFromTheHub : public BathTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BathFromTheHub, ShowsTheDemonstrationPetAndOnlyRaisesTheCoins) {
+  addPet(0)->setInt("happyPoints", 5);
+  engine::Preferences::shared().setInt("vobiMonedas", 40);
+  game::VobiBarthroomFrom = GetParam();
+  startBath();
+  EXPECT_EQ(game::body, 13);
+  EXPECT_EQ(game::name, "MORFELITA");
+
+  wholeBath();
+
+  EXPECT_FALSE(std::filesystem::exists(game::_pathDicAllVobi));
+  EXPECT_EQ(game::DicAllVobi->dictionaryForKey("Vobi0")->intForKey("happyPoints"), 5);
+  const int gained = coinsStored() - 40;
+  EXPECT_GE(gained, 100);
+  EXPECT_LE(gained, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryGlobals, BathFromTheHub, ::testing::Values(0, 7, -1));
+
+TEST_F(BathTest, TheWholeBathCanBeFinishedOnATwiceAsLargeScreen) {
+  useView({2736, 1824});
+  ASSERT_FLOAT_EQ(game::factorScale, 2);
+  game::VobiBarthroomFrom = 0;
+  startBath();
+  wholeBath();
+  EXPECT_EQ(bath_->actoFinal(), 2);
+}
+
+TEST_F(BathTest, TheStagesShowTheirFoamDirtAndEyesAsTheBathGoesOn) {
+  startBath();
+  engine::Sprite* eyes = bath_->avatar().layer(game::AvatarLayer::Eyes);
+  ASSERT_NE(eyes, nullptr);
+  EXPECT_EQ(eyes->getPictureName(), "EyesStyle2_2.png");
+  drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
+  wait(0.6);
+  ASSERT_TRUE(rubArea(bath_->shampooFoamArea(), [&] { return bath_->shampooLathered(); }));
+  EXPECT_TRUE(logged("Si esta dentro del rango"));
+  tap(bath_->tap()->getPosition());
+  wait(0.3);
+  EXPECT_EQ(eyes->getPictureName(), "EyesStyle0_2.png");  // squeezed while the tap turns
+  EXPECT_TRUE(bath_->showerRunning());
+  wait(1.2);
+  EXPECT_EQ(eyes->getPictureName(), "EyesStyle2_2.png");
+  wait(5);
+  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kSoapStage);
+  EXPECT_FALSE(bath_->showerRunning());
+  EXPECT_TRUE(logged("Agrega Burbble Pato"));  // the first rinse always sends the rinse duck
+}
+
+TEST_F(BathTest, ToolsAndFixturesOutOfTheirStageAnswerWithTheErrorSound) {
+  startBath();
+  // Stage 0: the towel answers twice (the stage's list and the towel act's own check).
+  tap(bath_->towel()->getPosition());
+  EXPECT_EQ(soundsPlayed("soundError.mp3"), 2);
+  EXPECT_EQ(bath_->actoFinal(), 0);
+  // The tap before anything is lathered: an error, and no shower.
+  tap(bath_->tap()->getPosition());
+  EXPECT_EQ(soundsPlayed("soundError.mp3"), 3);
+  EXPECT_FALSE(bath_->showerRunning());
+  // The soap belongs to stage 1: it answers and does not move.
+  tap(tool(2)->getPosition() + kGrip);
+  EXPECT_EQ(soundsPlayed("soundError.mp3"), 4);
+  EXPECT_EQ(bath_->objectDragActive(), 0);
+}
+
+TEST_F(BathTest, TheShampooCannotBeTakenAgainOnceAppliedAndNoToolUntilTheRinse) {
+  startBath();
+  const Vec2 home = tool(1)->getPosition();
+  drag(home + kGrip, bath_->headPoint() + kGrip, 0.5);
+  wait(0.6);
+  ASSERT_TRUE(bath_->shampooApplied());
+  EXPECT_EQ(tool(1)->getPosition(), home);
+  EXPECT_FLOAT_EQ(tool(1)->getRotation(), 0);
+  drag(home + kGrip, home + Vec2{-200, -200}, 0.3);
+  EXPECT_EQ(tool(1)->getPosition(), home);
+  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_GE(soundsPlayed("soundError.mp3"), 1);
+}
+
+TEST_F(BathTest, RubbingTheHeadOutsideTheFoamNeitherCountsNorKeepsTheWashSound) {
+  startBath();
+  drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
+  wait(0.6);
+  const engine::Rect area = bath_->shampooFoamArea();
+  down({area.minX() - 400, area.midY()});
+  slide({area.minX() - 10, area.midY()}, 0.3);
+  EXPECT_FALSE(logged("Primer contacto Shampoo Espuma X:" + std::string()));
+  EXPECT_TRUE(engine::Audio::shared().loopingEffects().empty());
+  slide({area.midX(), area.midY()}, 0.2);
+  EXPECT_EQ(engine::Audio::shared().loopingEffects().size(), 1u);
+  slide({area.minX() - 40, area.midY()}, 0.2);
+  EXPECT_TRUE(engine::Audio::shared().loopingEffects().empty());
+  up();
+  EXPECT_FALSE(bath_->shampooLathered());
+}
+
+TEST_F(BathTest, AStrokeOfExactlyTheRequiredLengthDoesNotCountForTheShampoo) {
+  startBath();
+  drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
+  wait(0.6);
+  const engine::Rect area = bath_->shampooFoamArea();
+  const float required = area.width * 0.5f;
+  const Vec2 a{area.minX() + 2, area.midY()};
+  down(a);
+  move(a);  // first contact
+  lines_.clear();
+  move(a + Vec2{required, 0});
+  EXPECT_FALSE(logged("Si esta dentro del rango"));
+  move(a + Vec2{required + 1, 0});
+  EXPECT_TRUE(logged("Si esta dentro del rango"));
+  up();
+}
+
+TEST_F(BathTest, ClosingTheMagnifierTwiceDuringItsFadeClosesItOnce) {
+  startBath();
+  shampooStage();
+  soapStage();
+  tap(bath_->cup()->getPosition());
+  wait(0.6);
+  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
+  wait(0.6);
+  const Vec2 tip{-measured("contactCepilloBocaX.png", true),
+                 measured("contactCepilloBocaY.png", false)};
+  drag(tool(5)->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
+  wait(1.2);
+  const Vec2 bigTip{-measured("contactCepilloDientesX.png", true),
+                    measured("contactCepilloDientesY.png", false)};
+  const Vec2 target = bath_->caries()->getPosition() - bigTip + kGrip;
+  down(bath_->bigToothbrush()->getPosition() + kGrip);
+  slide(target, 0.4);
+  const float reach = bath_->caries()->getContentSize().width * game::factorScale * 0.4f;
+  ASSERT_TRUE(rubAround(
+      target, reach, [&] { return bath_->teethStep() == 4; }, 40));
+  up();
+  wait(0.6);
+  const Vec2 lens = bath_->magnifier()->getPosition();
+  tap(lens);
+  tap(lens);
+  wait(1);
+  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kTowelStage);
+  EXPECT_EQ(bath_->teethStep(), 0);
+  EXPECT_EQ(bath_->magnifier(), nullptr);
+  EXPECT_EQ(bath_->objectDragActive(), 0);
+}
+
+TEST_F(BathTest, AReleasedSmallBrushGoesBackAsTheBrushInHandAndIsReplacedAgainWhenTaken) {
+  startBath();
+  shampooStage();
+  soapStage();
+  tap(bath_->cup()->getPosition());
+  wait(0.6);
+  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
+  wait(0.6);
+  engine::Sprite* first = tool(5);
+  const Vec2 rest = first->getPosition();
+  drag(rest + kGrip, rest + Vec2{-100, 100}, 0.3);
+  wait(0.5);
+  engine::Sprite* held = tool(5);
+  EXPECT_EQ(held->getPictureName(), "cepilloG2_.png");
+  EXPECT_EQ(held->getPosition(), rest);
+  EXPECT_EQ(bath_->objectDragActive(), 0);
+  drag(rest + kGrip, rest + Vec2{-50, 50}, 0.2);
+  wait(0.5);
+  EXPECT_EQ(tool(5)->getPictureName(), "cepilloG2_.png");
+  EXPECT_EQ(bath_->teethStep(), 2);
+}
+
+TEST_F(BathTest, ATappedDuckBubbleCountsOnceAndItsRiseDoesNotPopItAgain) {
+  startBath();
+  bath_->addBurbblePato2();
+  frames(2);
+  engine::Sprite* bubble = bath_->newestDuckBubble();
+  ASSERT_NE(bubble, nullptr);
+  tap(bubble->getPosition());
+  EXPECT_EQ(game::countDucks, 1);
+  EXPECT_EQ(engine::Preferences::shared().getInt("countDucks", 0), 1);
+  EXPECT_FALSE(bath_->duckBubbleUp());
+  wait(10);  // longer than any rise
+  EXPECT_EQ(soundsPlayed("soundPopBurbble.mp3"), 1);
+  EXPECT_EQ(soundsPlayed("soundCuak.mp3"), 1);
+  EXPECT_EQ(bath_->newestDuckBubble(), nullptr);
+}
+
+TEST_F(BathTest, ADuckBubbleThatReachesTheTopPopsByItselfWithoutCounting) {
+  startBath();
+  bath_->addBurbblePato2();
+  wait(10);
+  EXPECT_EQ(game::countDucks, 0);
+  EXPECT_EQ(soundsPlayed("soundPopBurbble.mp3"), 1);
+  EXPECT_EQ(soundsPlayed("soundSplashWater.mp3"), 1);
+  int ducks = 0;
+  for (const auto& child : bath_->getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+    if (sprite && sprite->getPictureName() == "patoHule.png") ++ducks;
+  }
+  EXPECT_EQ(ducks, 1);  // the fallen duck stays in the tub
+}
+
+TEST_F(BathTest, TheGiantBubbleHoldsUpTheStageAndATapBringsThePetHome) {
+  startBath();
+  const Vec2 home = bath_->petContainer()->getPosition();
+  drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
+  wait(0.6);
+  ASSERT_TRUE(rubArea(bath_->shampooFoamArea(), [&] { return bath_->shampooLathered(); }));
+  for (int i = 0; i < 2000 && !bath_->petBubbleUp(); ++i)
+    bath_->addBurbbleVobi();
+  ASSERT_TRUE(bath_->petBubbleUp());
+  EXPECT_TRUE(logged("Agrega Burbble Vobi"));
+  wait(1);
+  EXPECT_GT(bath_->petContainer()->getPositionY(), home.y);
+  // A rinse that ends while the pet is up does not move the bath on.
+  bath_->finishShowWater();
+  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kShampooStage);
+  ASSERT_NE(bath_->giantBubble(), nullptr);
+  tap(bath_->giantBubble()->getPosition());
+  EXPECT_FALSE(bath_->petBubbleUp());
+  EXPECT_EQ(bath_->giantBubble(), nullptr);
+  wait(0.8);
+  EXPECT_EQ(bath_->petContainer()->getPosition(), home);
+  EXPECT_EQ(soundsPlayed("soundSplashWater.mp3"), 1);
+  EXPECT_TRUE(bath_->shampooLathered());
+  tap(bath_->tap()->getPosition());
+  wait(6.5);
+  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kSoapStage);
+}
+
+}  // namespace
