@@ -1,0 +1,379 @@
+// test_memory_game.cpp: the memory game played through the real program: a child with a
+// perfect memory wins every level, a slow one runs out of time; both see the right endings.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::findNode;
+using scenario::Scenario;
+
+// From the home scene to the memory game's level menu: play, slide the hub's strip to its last
+// stage, open it.
+const char* kToMemoryGame =
+    "wait 1\n"
+    "tap-picture btnPlay1.png\n"
+    "wait 1\n"
+    "drag 1200 600 100 600 0.5\n"
+    "wait 1\n"
+    "tap-picture stageMemoryGame.png\n"
+    "wait 1\n";
+
+// Where the screenshots of the endings go, to be looked at after a run.
+fs::path screenshotDir() {
+  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "memory";
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The program driven one command at a time: the test reads each answer (and each dump) before
+// it decides what to do next, as a player looks before tapping.
+class LiveGame {
+ public:
+  explicit LiveGame(Scenario& s) : log_(s.file("log.txt")), err_(s.file("stderr.txt")) {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> args = {VOBI_BINARY, "--offscreen", "--data-dir",  s.dataDir(),
+                                     "--log",     log_,          "--resources", VOBI_RESOURCES_DIR,
+                                     "--script",  "-",           "--now",       "2024-05-06 10:00",
+                                     "--ads",     "all"};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(toChild[0], 0);
+      ::dup2(fromChild[1], 1);
+      int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(err, 2);
+      ::close(toChild[1]);
+      ::close(fromChild[0]);
+      std::vector<char*> argv;
+      for (std::string& a : args)
+        argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+  }
+  ~LiveGame() {
+    ::close(in_);
+    ::close(out_);
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Ends the script and waits for the program; its exit code (a sanitizer report makes it
+  // non-zero), or -1 when it had to be stopped.
+  int finish() {
+    ::close(in_);
+    in_ = -1;
+    int status = 0;
+    for (int i = 0; i < 3000; ++i) {
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+  }
+  std::string errors() const { return scenario::readFile(err_); }
+  LiveGame(const LiveGame&) = delete;
+  LiveGame& operator=(const LiveGame&) = delete;
+
+  // Sends one command and returns its answer ("ok" or "error: ...").
+  std::string send(const std::string& command) {
+    const std::string line = command + "\n";
+    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "";
+    return readLine();
+  }
+  // Sends every line of a script; false at the first one not answered "ok".
+  bool script(const std::string& text) {
+    for (const std::string& line : scenario::splitLines(text)) {
+      if (!line.empty() && send(line) != "ok") return false;
+    }
+    return true;
+  }
+  nlohmann::json dump() {
+    const std::string line = "dump -\n";
+    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
+    std::string json;
+    for (std::string l = readLine(); l != "end" && !l.empty(); l = readLine())
+      json += l + "\n";
+    readLine();  // the dump's own answer
+    return nlohmann::json::parse(json, nullptr, false);
+  }
+  std::vector<std::string> log() const { return scenario::splitLines(scenario::readFile(log_)); }
+
+ private:
+  // One line of the program's answers; "" when it stays silent for 30 s or has gone.
+  std::string readLine() {
+    for (;;) {
+      if (auto at = buffer_.find('\n'); at != std::string::npos) {
+        std::string line = buffer_.substr(0, at);
+        buffer_.erase(0, at + 1);
+        return line;
+      }
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, 30000) <= 0) return "";
+      char chunk[4096];
+      ssize_t n = ::read(out_, chunk, sizeof chunk);
+      if (n <= 0) return "";
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::string log_;
+  std::string err_;
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+struct Card {
+  int position;
+  double x, y;
+  std::string picture;
+  bool enabled;
+};
+
+// The cards on the table: the buttons showing the card back or a face, by grid position.
+std::map<int, Card> cardsIn(const nlohmann::json& tree) {
+  std::map<int, Card> cards;
+  findNode(tree, [&](const nlohmann::json& n) {
+    if (n["type"] == "menu-item" && n["picture"].is_string() &&
+        n["picture"].get<std::string>().rfind("TarjetasGame", 0) == 0) {
+      cards[n["tag"].get<int>()] = {n["tag"].get<int>(), n["x"].get<double>(), n["y"].get<double>(),
+                                    n["picture"].get<std::string>(), n["enabled"].get<bool>()};
+    }
+    return false;
+  });
+  return cards;
+}
+
+// Plays like a child who never forgets a card she has seen: turn an unknown card; if its twin
+// was seen before, turn the twin; otherwise turn another unknown card, and when that one's twin
+// is known, turn both again once the pair has gone back face down.
+void playWithPerfectMemory(LiveGame& game) {
+  std::map<int, Card> table = cardsIn(game.dump());
+  ASSERT_FALSE(table.empty());
+  std::map<int, std::string> seen;  // position -> face
+  std::set<int> matched;
+  auto turn = [&](int position) {
+    const Card& c = table.at(position);
+    ASSERT_EQ(game.send("tap " + std::to_string(c.x) + " " + std::to_string(c.y)), "ok");
+    const std::string face = cardsIn(game.dump()).at(position).picture;
+    ASSERT_NE(face, "TarjetasGame.png") << "card " << position << " did not turn";
+    seen[position] = face;
+  };
+  auto twinOf = [&](int position) {
+    for (const auto& [p, face] : seen) {
+      if (p != position && !matched.count(p) && face == seen[position]) return p;
+    }
+    return 0;
+  };
+  auto unknown = [&](int except) {
+    for (const auto& [p, c] : table) {
+      if (!seen.count(p) && p != except) return p;
+    }
+    return 0;
+  };
+  while (matched.size() < table.size()) {
+    // First, every pair already known.
+    bool paired = false;
+    for (const auto& [p, face] : seen) {
+      if (matched.count(p) || !twinOf(p)) continue;
+      const int twin = twinOf(p);
+      turn(p);
+      turn(twin);
+      matched.insert({p, twin});
+      paired = true;
+      break;
+    }
+    if (paired) continue;
+    const int first = unknown(0);
+    ASSERT_NE(first, 0);
+    turn(first);
+    if (const int twin = twinOf(first)) {
+      turn(twin);
+      matched.insert({first, twin});
+      continue;
+    }
+    const int second = unknown(first);
+    ASSERT_NE(second, 0);
+    turn(second);
+    if (seen[second] == seen[first]) {
+      matched.insert({first, second});
+    } else {
+      ASSERT_EQ(game.send("wait 0.4"), "ok");  // both go back face down
+    }
+  }
+}
+
+int countLines(const std::vector<std::string>& log, const std::string& line) {
+  return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
+
+std::string storedCoins(const Scenario& s) {
+  const std::string prefs = s.readData("Preferences.plist");
+  const auto at = prefs.find("<key>vobiMonedas</key>");
+  if (at == std::string::npos) return "";
+  const auto open = prefs.find("<integer>", at);
+  const auto close = prefs.find("</integer>", open);
+  return prefs.substr(open + 9, close - open - 9);
+}
+
+TEST(MemoryGame, AChildWithAPerfectMemoryWinsTheEasyLevelAndIsPaidFiftyCoins) {
+  Scenario s;
+  s.fixture("memory/spanish");
+  LiveGame game(s);
+  ASSERT_TRUE(game.script(kToMemoryGame));
+  ASSERT_EQ(game.send("tap-picture btnEasyMemoryGame.png"), "ok");
+  ASSERT_EQ(game.send("wait 3.2"), "ok");  // the countdown
+
+  playWithPerfectMemory(game);
+  ASSERT_EQ(game.send("wait 0.1"), "ok");
+  // The reward is stored at the win; the coins then fly to the counter.
+  EXPECT_EQ(storedCoins(s), "170");
+  ASSERT_EQ(game.send("wait 7"), "ok");
+  const nlohmann::json tree = game.dump();
+  ASSERT_EQ(game.send("quit"), "ok");
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+
+  const std::vector<std::string> log = game.log();
+  EXPECT_EQ(countLines(log, "You Win"), 1);
+  EXPECT_EQ(countLines(log, "Final4"), 1);
+  EXPECT_EQ(countLines(log, "Son iguales"), 4);
+  EXPECT_EQ(countLines(log, "addVobiMonedas"), 10);
+  EXPECT_EQ(countLines(log, "addVobiMonedas2"), 11);
+  EXPECT_EQ(countLines(log, "Ya se acabo el tiempo -You Lose"), 0);
+  EXPECT_EQ(storedCoins(s), "170");
+  // The counter shows the stored balance, no more.
+  std::vector<std::string> labels;
+  findNode(tree, [&](const nlohmann::json& n) {
+    if (n["type"] == "label") labels.push_back(n["text"].get<std::string>());
+    return false;
+  });
+  EXPECT_EQ(labels, (std::vector<std::string>{"170", "170"}));
+  EXPECT_TRUE(findNode(tree, [](const nlohmann::json& n) {
+    return n["picture"] == "reload.png" && n["enabled"] == true;
+  }));
+}
+
+TEST(MemoryGame, WhenTheTimeRunsOutTheMascotCriesAndPlayingAgainShowsAnInterstitial) {
+  for (const char* language : {"spanish", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = std::string(language) == "english";
+    const std::string mark = english ? "EN" : "";
+    Scenario s;
+    s.fixture(std::string("memory/") + language);
+    const std::string picture =
+        (screenshotDir() / (std::string("lose-") + language + ".png")).string();
+    const std::string script = std::string(kToMemoryGame) + "tap-picture btnEasyMemoryGame" + mark +
+                               ".png\n"
+                               "wait 3.2\n"
+                               "wait 19\n"
+                               "wait 1.3\n"
+                               "dump " +
+                               s.file("lost.json") +
+                               "\n"
+                               "screenshot " +
+                               picture +
+                               "\n"
+                               "tap-picture reload.png\n"
+                               "wait 0.5\n"
+                               "tap 1304 64\n"  // closes the interstitial's card
+                               "wait 2\n"
+                               "tap-picture btnEasyMemoryGame" +
+                               mark +
+                               ".png\n"
+                               "wait 0.5\n";
+    const scenario::RunResult r = s.run(script);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+
+    auto at = [&](const std::string& line) {
+      return std::find(r.log.begin(), r.log.end(), line) - r.log.begin();
+    };
+    const auto lastSecond = at("segundos:0-1");
+    const auto zero = at("segundos:0-0");
+    const auto lost = at("Ya se acabo el tiempo -You Lose");
+    const auto final6 = at("Final6");
+    ASSERT_LT(final6, static_cast<long>(r.log.size()));
+    EXPECT_LT(lastSecond, zero);
+    EXPECT_EQ(zero + 1, lost);
+    EXPECT_LT(lost, final6);
+    EXPECT_EQ(countLines(r.log, "You Win"), 0);
+    EXPECT_EQ(storedCoins(s), "120");  // losing pays nothing
+
+    const nlohmann::json tree = s.readJson(s.file("lost.json"));
+    const std::string message = "MensajeTryAgain" + std::string(english ? "EN" : "ES") + ".png";
+    EXPECT_TRUE(findNode(tree, [&](const nlohmann::json& n) { return n["picture"] == message; }));
+    for (const char* crying : {"Arms13_16.png", "Mouth5.png"}) {
+      EXPECT_TRUE(findNode(tree, [&](const nlohmann::json& n) { return n["picture"] == crying; }))
+          << crying;
+    }
+    EXPECT_EQ(scenario::pngSize(scenario::readFile(picture)), (std::pair<int, int>{1368, 912}));
+    // Playing again tries the first interstitial, then deals a new game.
+    EXPECT_GT(at("Previo a mostrar intersticial1"), final6);
+    EXPECT_EQ(countLines(r.log, "actionLevel 1"), 2);
+  }
+}
+
+// Every level in both languages, won by the perfect memory, with a picture of each moment.
+TEST(MemoryGame, EveryLevelCanBeWonInTimeAndPaysItsReward) {
+  struct Level {
+    int level;
+    const char* button;
+    int reward;
+  };
+  const fs::path shots = screenshotDir();
+  for (const char* language : {"spanish", "english"}) {
+    const bool english = std::string(language) == "english";
+    for (const Level& l : {Level{1, "btnEasyMemoryGame", 50}, Level{2, "btnMediunMemoryGame", 150},
+                           Level{3, "btnHardMemoryGame", 250}}) {
+      SCOPED_TRACE(std::string(language) + " level " + std::to_string(l.level));
+      Scenario s;
+      s.fixture(std::string("memory/") + language);
+      LiveGame game(s);
+      const std::string name = std::string(language) + "-" + std::to_string(l.level);
+      auto shot = [&](const std::string& moment) {
+        const fs::path file = shots / (moment + "-" + name + ".png");
+        ASSERT_EQ(game.send("screenshot " + file.string()), "ok");
+        EXPECT_EQ(scenario::pngSize(scenario::readFile(file.string())),
+                  (std::pair<int, int>{1368, 912}));
+      };
+      ASSERT_TRUE(game.script(kToMemoryGame));
+      shot("menu");
+      ASSERT_EQ(game.send(std::string("tap-picture ") + l.button + (english ? "EN" : "") + ".png"),
+                "ok");
+      ASSERT_EQ(game.send("wait 1.2"), "ok");
+      shot("countdown");
+      ASSERT_EQ(game.send("wait 2"), "ok");
+      shot("grid");
+      playWithPerfectMemory(game);
+      ASSERT_EQ(game.send("wait 2.5"), "ok");
+      shot("win");
+      ASSERT_EQ(game.send("wait 5"), "ok");
+      shot("coins");
+      ASSERT_EQ(game.send("quit"), "ok");
+      EXPECT_EQ(game.finish(), 0) << game.errors();
+      EXPECT_EQ(storedCoins(s), std::to_string(120 + l.reward));
+      EXPECT_EQ(countLines(game.log(), "Ya se acabo el tiempo -You Lose"), 0);
+    }
+  }
+}
+
+}  // namespace
