@@ -68,7 +68,8 @@ void AdOverlay::draw(Renderer& r, Graphics* graphics, Size view) {
   if (auto card = ads.interstitialShowing()) {
     Rect all{0, 0, view.width, view.height};
     r.fillRect(all, {28, 36, 64, 255});
-    Rect inner{view.width * 0.1f, view.height * 0.15f, view.width * 0.8f, view.height * 0.7f};
+    // Below the close button, which keeps the top right corner to itself.
+    Rect inner{view.width * 0.1f, view.height * 0.1f, view.width * 0.8f, view.height * 0.66f};
     r.fillRect(inner, {64, 92, 160, 255});
     frame(r, inner, 4, {230, 236, 255, 255});
     float big = std::max(12.0f, view.height * 0.07f);

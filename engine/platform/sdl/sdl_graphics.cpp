@@ -6,25 +6,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
+
+const Uint32* row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
 
 // Converts to ARGB8888 and keeps the bounding box of the pixels that are not fully transparent.
 std::shared_ptr<SdlTexture> trimmedTexture(SDL_Surface* source) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
   Size full{static_cast<float>(argb->w), static_cast<float>(argb->h)};
-  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-  bool opaque = true;
   SDL_LockSurface(argb);
+  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const Uint32* r = row(argb, y);
     for (int x = 0; x < argb->w; ++x) {
-      Uint32 alpha = row[x] >> 24;
-      if (alpha == 0) continue;
-      if (alpha != 255) opaque = false;
+      if ((r[x] >> 24) == 0) continue;
       x0 = std::min(x0, x);
       x1 = std::max(x1, x);
       y0 = std::min(y0, y);
@@ -33,25 +34,26 @@ std::shared_ptr<SdlTexture> trimmedTexture(SDL_Surface* source) {
   }
   SDL_Surface* kept = nullptr;
   PixelRect trim;
+  bool opaque = false;
+  std::optional<Uint32> uniform;
   if (x1 >= 0) {
     trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    // Transparent pixels inside the box count too: only a box without any is opaque.
-    for (int y = y0; y <= y1 && opaque; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                        y * argb->pitch);
+    // Over the whole kept box (transparent pixels inside it count): opaque when every alpha is
+    // 255, uniform when every pixel is the same.
+    opaque = true;
+    uniform = row(argb, y0)[x0];
+    for (int y = y0; y <= y1; ++y) {
+      const Uint32* r = row(argb, y);
       for (int x = x0; x <= x1; ++x) {
-        if ((row[x] >> 24) != 255) {
-          opaque = false;
-          break;
-        }
+        if ((r[x] >> 24) != 255) opaque = false;
+        if (uniform && r[x] != *uniform) uniform.reset();
       }
     }
     kept = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (kept) {
       SDL_LockSurface(kept);
       for (int y = 0; y < trim.h; ++y) {
-        std::memcpy(static_cast<Uint8*>(kept->pixels) + y * kept->pitch,
-                    static_cast<const Uint8*>(argb->pixels) + (y + y0) * argb->pitch + x0 * 4,
+        std::memcpy(static_cast<Uint8*>(kept->pixels) + y * kept->pitch, row(argb, y + y0) + x0,
                     static_cast<std::size_t>(trim.w) * 4);
       }
       SDL_UnlockSurface(kept);
@@ -60,13 +62,14 @@ std::shared_ptr<SdlTexture> trimmedTexture(SDL_Surface* source) {
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   if (x1 >= 0 && !kept) return nullptr;
-  return std::make_shared<SdlTexture>(full, trim, kept, opaque && kept);
+  return std::make_shared<SdlTexture>(full, trim, kept, opaque, uniform);
 }
 
 }  // namespace
 
-SdlTexture::SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque)
-    : size_(full), trim_(trim), pixels_(trimmed), opaque_(opaque) {}
+SdlTexture::SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque,
+                       std::optional<std::uint32_t> uniform)
+    : size_(full), trim_(trim), pixels_(trimmed), opaque_(opaque), uniform_(uniform) {}
 
 SdlTexture::~SdlTexture() {
   dropUpload();
@@ -251,6 +254,30 @@ void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
   ++stats_.fills;
 }
 
+void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
+                              const std::vector<ClampPiece>& pieces) {
+  // Every kept pixel has one colour (a veil cut from a tiny picture): the stretched copy is a
+  // plain fill of the modulated colour, which SDL blends many times faster than it stretches.
+  Uint32 c = *t.uniform();
+  auto mul = [](Uint32 a, Uint32 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+  Uint8 a = mul(c >> 24, q.alpha);
+  if (a == 0) return;
+  SDL_SetRenderDrawColor(renderer_, mul((c >> 16) & 0xFF, q.color.r),
+                         mul((c >> 8) & 0xFF, q.color.g), mul(c & 0xFF, q.color.b), a);
+  SDL_SetRenderDrawBlendMode(renderer_, q.additive ? SDL_BLENDMODE_ADD
+                                        : a == 255 ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
+  for (const ClampPiece& piece : pieces) {
+    Rect box = g.applyToRect(piece.region);
+    auto x0 = static_cast<int>(std::lround(box.x)), x1 = static_cast<int>(std::lround(box.maxX()));
+    auto y0 = static_cast<int>(std::lround(box.y)), y1 = static_cast<int>(std::lround(box.maxY()));
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
+    ++stats_.fills;
+  }
+}
+
 void SdlGraphics::drawQuad(const DrawQuad& q) {
   if (!renderer_ || clipEmpty_ || q.alpha == 0 || !q.texture) return;
   const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
@@ -260,6 +287,11 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
   if (method.path == QuadPath::Nothing) return;
   std::vector<ClampPiece> pieces = splitEdgeClamp(q.source, t->size(), t->trim());
   if (pieces.empty()) return;
+
+  if (method.path == QuadPath::Copy && t->uniform()) {
+    fillUniform(*t, q, g, pieces);
+    return;
+  }
 
   SDL_Texture* tex = t->texture();
   SDL_BlendMode blend = q.additive                        ? SDL_BLENDMODE_ADD

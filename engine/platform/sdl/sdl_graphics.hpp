@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ namespace engine {
 class SdlTexture final : public Texture {
  public:
   // Takes ownership of `trimmed` (ARGB8888, may be null for a fully transparent picture).
-  SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque);
+  SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque,
+             std::optional<std::uint32_t> uniform);
   ~SdlTexture() override;
   SdlTexture(const SdlTexture&) = delete;
   SdlTexture& operator=(const SdlTexture&) = delete;
@@ -27,6 +30,8 @@ class SdlTexture final : public Texture {
   const PixelRect& trim() const { return trim_; }
   // Every kept pixel is fully opaque: drawn at full alpha it needs no blending.
   bool opaque() const { return opaque_; }
+  // The one colour (0xAARRGGBB) of every kept pixel, when they all share it.
+  const std::optional<std::uint32_t>& uniform() const { return uniform_; }
   SDL_Texture* texture() const { return texture_; }
 
   // (Re)creates the renderer's copy of the pixels.
@@ -40,6 +45,7 @@ class SdlTexture final : public Texture {
   SDL_Surface* pixels_;
   SDL_Texture* texture_ = nullptr;
   bool opaque_;
+  std::optional<std::uint32_t> uniform_;
 };
 
 // Class representing the platform's graphics on SDL: the Graphics backend and the frame's
@@ -101,6 +107,8 @@ class SdlGraphics final : public Graphics, public Renderer {
 
  private:
   void applyClip();
+  void fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
+                   const std::vector<ClampPiece>& pieces);
   void dropRenderer();
 
   SDL_Surface* target_ = nullptr;

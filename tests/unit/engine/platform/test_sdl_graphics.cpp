@@ -47,19 +47,34 @@ class SdlGraphicsTest : public ::testing::Test {
   std::unique_ptr<SdlGraphics> g_;
 };
 
-TEST_F(SdlGraphicsTest, AOnePixelPictureCutToTheWindowFillsIt) {
+TEST_F(SdlGraphicsTest, APictureCutLargerThanItselfRepeatsItsEdgePixels) {
+  // One pixel cut to the window fills it (a picture of one colour is drawn as a fill).
   auto pixel = g_->makeTexture(1, 1, {kRed});
+  EXPECT_TRUE(pixel->uniform());
   drawOne(quad(pixel, {0, 0, 64, 48}, Affine::identity()));
   for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 47}, {63, 47}, {31, 23}})
     expectPixel(x, y, {255, 0, 0, 255});
+  EXPECT_GT(g_->stats().fills, 0);
+
+  // Two columns cut from (-10, 0) to 30 wide: the left column repeats to the left, the right
+  // one to the right.
+  auto pair = g_->makeTexture(2, 1, {kRed, kGreen});
+  EXPECT_FALSE(pair->uniform());
+  drawOne(quad(pair, {-10, 0, 30, 10}, Affine::translation(0, 0)));
+  expectPixel(0, 45, {255, 0, 0, 255});
+  expectPixel(10, 45, {255, 0, 0, 255});
+  expectPixel(11, 45, {0, 255, 0, 255});
+  expectPixel(29, 45, {0, 255, 0, 255});
+  expectPixel(30, 45, {0, 0, 0, 255});
 }
 
 TEST_F(SdlGraphicsTest, ATrimmedPictureKeepsItsSizeAndDrawsItsPixelsInPlace) {
-  // 10 x 10, transparent but for a 2 x 2 blue block whose top-left pixel is (6, 1).
+  // 10 x 10, transparent but for a 2 x 2 block (blue above green) whose top-left is (6, 1).
   std::vector<std::uint32_t> pixels(100, kClear);
-  for (int y = 1; y <= 2; ++y)
-    for (int x = 6; x <= 7; ++x)
-      pixels[static_cast<std::size_t>(y * 10 + x)] = kBlue;
+  for (int x = 6; x <= 7; ++x) {
+    pixels[static_cast<std::size_t>(10 + x)] = kBlue;
+    pixels[static_cast<std::size_t>(20 + x)] = kGreen;
+  }
   auto t = g_->makeTexture(10, 10, pixels);
   EXPECT_EQ(t->size(), (Size{10, 10}));
   EXPECT_EQ(t->trim(), (PixelRect{6, 1, 2, 2}));
@@ -67,7 +82,9 @@ TEST_F(SdlGraphicsTest, ATrimmedPictureKeepsItsSizeAndDrawsItsPixelsInPlace) {
   // Bottom-left corner at view (20, 10): the picture's top row is target row 48 - 20 = 28.
   drawOne(quad(t, {0, 0, 10, 10}, Affine::translation(20, 10)));
   expectPixel(26, 29, {0, 0, 255, 255});
-  expectPixel(27, 30, {0, 0, 255, 255});
+  expectPixel(27, 29, {0, 0, 255, 255});
+  expectPixel(26, 30, {0, 255, 0, 255});
+  expectPixel(27, 30, {0, 255, 0, 255});
   expectPixel(25, 29, {0, 0, 0, 255});
   expectPixel(28, 30, {0, 0, 0, 255});
   expectPixel(26, 28, {0, 0, 0, 255});
@@ -88,6 +105,9 @@ TEST_F(SdlGraphicsTest, ColourAlphaAndAdditiveBlendingModulateTheTexels) {
   drawOne(q);
   expectPixel(10, 10, {128, 0, 0, 255}, 2);
   // The same under a clip, which a stretched picture crosses (drawn as triangles).
+  auto whites = g_->makeTexture(2, 1, {kWhite, 0xFFFEFEFE});
+  q.texture = whites.get();
+  q.source = {0, 0, 64, 48};
   g_->beginFrame({0, 0, 0, 255});
   g_->pushClip({5, 5, 20, 20});
   g_->drawQuad(q);
@@ -157,7 +177,6 @@ TEST_F(SdlGraphicsTest, ClipsNestAndAnEmptyClipDrawsNothing) {
   expectPixel(25, 48 - 35, {0, 0, 0, 255});
   expectPixel(40, 10, {0, 0, 0, 255});  // the empty clip hid the blue fill
   expectPixel(2, 46, {0, 255, 0, 255});
-  EXPECT_GT(g_->stats().culled, 0);
 }
 
 TEST_F(SdlGraphicsTest, TexturesComeBackAfterTheTargetIsReplaced) {

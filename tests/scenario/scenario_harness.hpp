@@ -1,0 +1,210 @@
+// scenario_harness.hpp: runs the real vobi program offscreen on a fresh data folder and a script.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace scenario {
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// What one run left behind.
+struct RunResult {
+  int exitCode = -1;
+  std::string out;               // standard output
+  std::string err;               // standard error (log lines are copied there too)
+  std::vector<std::string> log;  // the lines of the --log file
+  std::vector<std::string> outLines() const { return splitLines(out); }
+  bool logged(const std::string& text) const {
+    for (const std::string& line : log) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+// Class representing one scenario: a temporary folder holding the data folder ("data/"), the
+// script, the log and whatever files the script writes (name them with file()). Options are
+// set before run(); every run uses --offscreen, --data-dir, --log, --resources and --now.
+class Scenario {
+ public:
+  Scenario() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vobi-scenario-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    root_ = pattern;
+    std::filesystem::create_directories(dataDir());
+  }
+  ~Scenario() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  // Copies tests/fixtures/<name>/ into the data folder.
+  Scenario& fixture(const std::string& name) {
+    std::filesystem::copy(std::filesystem::path(VOBI_TEST_FIXTURES) / name, dataDir(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    return *this;
+  }
+  Scenario& size(int w, int h) {
+    size_ = std::to_string(w) + "x" + std::to_string(h);
+    return *this;
+  }
+  Scenario& now(std::string when) {
+    now_ = std::move(when);
+    return *this;
+  }
+  Scenario& ads(std::string mode) {
+    ads_ = std::move(mode);
+    return *this;
+  }
+  // The engine's demonstration scene instead of the game (host tests).
+  Scenario& demo() {
+    extra_.push_back("--demo");
+    return *this;
+  }
+  Scenario& arg(std::string a) {
+    extra_.push_back(std::move(a));
+    return *this;
+  }
+
+  std::string dataDir() const { return root_ + "/data"; }
+  std::string dataFile(const std::string& name) const { return dataDir() + "/" + name; }
+  std::string readData(const std::string& name) const { return readFile(dataFile(name)); }
+  // A path in the scenario's folder, for screenshots and dumps.
+  std::string file(const std::string& name) const { return root_ + "/" + name; }
+  nlohmann::json readJson(const std::string& path) const {
+    return nlohmann::json::parse(readFile(path));
+  }
+
+  // Runs `script` as a script file.
+  RunResult run(const std::string& script) {
+    writeFile(file("script.txt"), script);
+    return launch(file("script.txt"), "");
+  }
+  // Runs with --script - and `input` on standard input.
+  RunResult interact(const std::string& input) { return launch("-", input); }
+
+ private:
+  RunResult launch(const std::string& scriptArg, const std::string& input) {
+    std::filesystem::remove(file("log.txt"));
+    writeFile(file("stdin.txt"), input);
+    std::vector<std::string> args = {
+        VOBI_BINARY, "--offscreen",   "--data-dir",  dataDir(),
+        "--log",     file("log.txt"), "--resources", VOBI_RESOURCES_DIR,
+        "--script",  scriptArg,       "--now",       now_,
+        "--size",    size_,           "--ads",       ads_};
+    args.insert(args.end(), extra_.begin(), extra_.end());
+    RunResult r;
+    r.exitCode = spawn(args, file("stdin.txt"), file("stdout.txt"), file("stderr.txt"));
+    r.out = readFile(file("stdout.txt"));
+    r.err = readFile(file("stderr.txt"));
+    r.log = splitLines(readFile(file("log.txt")));
+    return r;
+  }
+
+  // Runs the program without a shell; -1 if it had to be stopped after two minutes.
+  static int spawn(const std::vector<std::string>& args, const std::string& in,
+                   const std::string& out, const std::string& err) {
+    pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      int fin = ::open(in.c_str(), O_RDONLY);
+      int fout = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int ferr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fin < 0 || fout < 0 || ferr < 0) ::_exit(126);
+      ::dup2(fin, 0);
+      ::dup2(fout, 1);
+      ::dup2(ferr, 2);
+      std::vector<char*> argv;
+      for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    int status = 0;
+    for (;;) {
+      pid_t done = ::waitpid(pid, &status, WNOHANG);
+      if (done == pid) break;
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::string root_;
+  std::string size_ = "1368x912";
+  std::string now_ = "2024-05-06 10:00";
+  std::string ads_ = "all";
+  std::vector<std::string> extra_;
+};
+
+// The size a PNG file says it has (0 x 0 when it is not a PNG).
+inline std::pair<int, int> pngSize(const std::string& bytes) {
+  static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0) return {0, 0};
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) |
+           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return {be32(16), be32(20)};
+}
+
+// The first node in `tree` (depth first) for which `match` holds, or null.
+template <typename Match>
+const nlohmann::json* findNode(const nlohmann::json& tree, Match match) {
+  if (tree.is_null()) return nullptr;
+  if (match(tree)) return &tree;
+  for (const auto& child : tree["children"]) {
+    if (const nlohmann::json* found = findNode(child, match)) return found;
+  }
+  return nullptr;
+}
+
+inline const nlohmann::json* findByTag(const nlohmann::json& tree, int tag) {
+  return findNode(tree, [tag](const nlohmann::json& n) { return n["tag"] == tag; });
+}
+
+}  // namespace scenario

@@ -1,0 +1,213 @@
+// test_host.cpp: the host as a script sees it, on the engine's demonstration scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario/scenario_harness.hpp"
+
+namespace {
+
+using scenario::findByTag;
+using scenario::findNode;
+using scenario::RunResult;
+using scenario::Scenario;
+
+// The demonstration's moving pet (tag 1) travels a third of the view in 2 s.
+double petX(const nlohmann::json& dump) {
+  const nlohmann::json* pet = findByTag(dump, 1);
+  return pet ? (*pet)["x"].get<double>() : -1;
+}
+
+TEST(HostScript, AFailingCommandStopsTheScriptAndNamesItsLine) {
+  Scenario s;
+  s.demo();
+  RunResult r = s.run("wait 0.1\n# looking for a button\ntap-picture nowhere.png\nquit\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("error: line 3: tap-picture nowhere.png: no visible, enabled menu item"),
+            std::string::npos)
+      << r.out;
+
+  r = s.run("tap 10 10\nexpect-log demo tap 1 at 10,10\nexpect-log demo tap 2\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("line 3: expect-log demo tap 2"), std::string::npos) << r.out;
+
+  // A line that is no command fails the script before anything runs.
+  r = s.run("screenshot " + s.file("early.png") + "\nwait x\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("error: line 2: wait x: wait wants"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(s.file("early.png")));
+
+  EXPECT_EQ(s.run("wait 0.5\nexpect-log demo launched\n").exitCode, 0);
+}
+
+TEST(HostScript, TheDumpDescribesEveryNodeWithTheSameFieldsInWindowPixels) {
+  Scenario s;
+  s.demo().size(1000, 600);
+  RunResult r = s.run("wait 0.1\ndump " + s.file("tree.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  nlohmann::json tree = s.readJson(s.file("tree.json"));
+  EXPECT_EQ(tree["type"], "scene");
+
+  int nodes = 0;
+  findNode(tree, [&](const nlohmann::json& n) {
+    ++nodes;
+    for (const char* key : {"type", "picture", "tag", "z", "x", "y", "width", "height", "scale",
+                            "rotation", "opacity", "visible", "enabled", "text", "children"})
+      EXPECT_TRUE(n.contains(key)) << key << " missing in " << n["type"];
+    EXPECT_EQ(n.size(), 15u);
+    return false;
+  });
+  EXPECT_GT(nodes, 8);
+
+  // The title label sits at (W / 2, 0.92 H) in view pixels: 48 px below the window's top.
+  const nlohmann::json* title = findByTag(tree, 4);
+  ASSERT_TRUE(title);
+  EXPECT_EQ((*title)["type"], "label");
+  EXPECT_EQ((*title)["text"], "Vobi engine demo");
+  EXPECT_NEAR((*title)["x"].get<double>(), 500, 0.01);
+  EXPECT_NEAR((*title)["y"].get<double>(), 48, 0.01);
+  EXPECT_GT((*title)["width"].get<double>(), 100);
+
+  const nlohmann::json* play = findNode(tree, [](const nlohmann::json& n) {
+    return n["type"] == "menu-item" && n["picture"] == "btnPlay1.png";
+  });
+  ASSERT_TRUE(play);
+  EXPECT_EQ((*play)["enabled"], true);
+  EXPECT_EQ((*play)["visible"], true);
+  EXPECT_EQ((*play)["opacity"], 255);
+
+  // The translucent band: its own opacity, and as wide as the view although cut from a tiny
+  // picture.
+  const nlohmann::json* band =
+      findNode(tree, [](const nlohmann::json& n) { return n["picture"] == "pixelTransBlack.png"; });
+  ASSERT_TRUE(band);
+  EXPECT_EQ((*band)["opacity"], 150);
+  EXPECT_NEAR((*band)["width"].get<double>(), 1000, 0.01);
+}
+
+TEST(HostScript, PictureTapsReachButtonsAndTheAdCardTakesEveryTouchUntilClosed) {
+  Scenario s;
+  s.demo().size(1000, 600);
+  // The play button opens the interstitial; a tap elsewhere then goes to the card, not the
+  // game; the close button at the card's top right closes it.
+  RunResult r = s.run(
+      "wait 0.2\n"
+      "tap-picture btnPlay1.png\n"
+      "wait 0.1\n"
+      "screenshot " +
+      s.file("card.png") +
+      "\n"
+      "tap 300 300\n"
+      "tap 936 64\n"
+      "wait 0.1\n"
+      "tap 300 300\n"
+      "expect-log demo ad dismissed: intersticial1\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(r.logged("demo play"));
+  int taps = 0;
+  for (const std::string& line : r.log)
+    taps += line.rfind("demo tap ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(taps, 1);  // only the one after the card closed
+  EXPECT_TRUE(r.logged("demo tap 1 at 300,300"));
+}
+
+TEST(HostScript, ScreenshotsArePngsOfTheViewAndRunsRepeatExactly) {
+  const std::string script =
+      "wait 0.5\n"
+      "tap 200 150\n"
+      "drag 100 100 400 300 0.5\n"
+      "ad received banner2\n"
+      "wait 0.25\n"
+      "screenshot shot.png\n"
+      "dump tree.json\n";
+  std::string shots[2], trees[2];
+  std::vector<std::string> logs[2];
+  for (int i = 0; i < 2; ++i) {
+    Scenario s;
+    s.demo().size(640, 400);
+    std::string local = script;
+    for (const char* name : {"shot.png", "tree.json"})
+      local.replace(local.find(name), std::string(name).size(), s.file(name));
+    RunResult r = s.run(local);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    shots[i] = scenario::readFile(s.file("shot.png"));
+    trees[i] = scenario::readFile(s.file("tree.json"));
+    logs[i] = r.log;
+  }
+  EXPECT_EQ(scenario::pngSize(shots[0]), (std::pair{640, 400}));
+  EXPECT_EQ(shots[0], shots[1]);
+  EXPECT_EQ(trees[0], trees[1]);
+  EXPECT_EQ(logs[0], logs[1]);
+}
+
+TEST(HostScript, TheBackgroundStopsTimeAndTheFirstFrameBackMovesNothing) {
+  Scenario s;
+  s.demo();
+  RunResult r = s.run(
+      "wait 0.5\n"
+      "dump " +
+      s.file("before.json") +
+      "\n"
+      "background\n"
+      "wait 1\n"
+      "dump " +
+      s.file("during.json") +
+      "\n"
+      "foreground\n"
+      "wait 0.0167\n"  // exactly one frame
+      "dump " +
+      s.file("first.json") +
+      "\n"
+      "wait 0.5\n"
+      "dump " +
+      s.file("later.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  double before = petX(s.readJson(s.file("before.json")));
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(petX(s.readJson(s.file("during.json"))), before);
+  EXPECT_EQ(petX(s.readJson(s.file("first.json"))), before);
+  EXPECT_GT(petX(s.readJson(s.file("later.json"))), before + 50);
+  EXPECT_TRUE(r.logged("demo entered background"));
+  EXPECT_TRUE(r.logged("demo will enter foreground"));
+}
+
+TEST(HostScript, InteractiveScriptsAnswerEveryCommand) {
+  Scenario s;
+  s.demo();
+  RunResult r = s.interact("wait 0.1\ndump -\nfly away\nkey escape\nquit\nwait 1\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> lines = r.outLines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines.front(), "ok");
+  // After the first answer: the JSON, "end", then the dump's own answer.
+  std::size_t end = 1;
+  while (end < lines.size() && lines[end] != "end")
+    ++end;
+  ASSERT_LT(end + 3, lines.size());
+  std::string json;
+  for (std::size_t i = 1; i < end; ++i)
+    json += lines[i] + "\n";
+  EXPECT_EQ(nlohmann::json::parse(json)["type"], "scene");
+  EXPECT_EQ(lines[end + 1], "ok");
+  EXPECT_EQ(lines[end + 2], "error: unknown command \"fly\"");
+  EXPECT_EQ(lines[end + 3], "ok");  // escape: the back gesture
+  EXPECT_EQ(lines.back(), "ok");    // quit; nothing after it runs
+  EXPECT_EQ(lines.size(), end + 5);
+  EXPECT_TRUE(r.logged("demo back gesture"));
+}
+
+TEST(HostProgram, BadCommandLinesAndUnwritableFoldersAreRefused) {
+  Scenario s;
+  s.demo().size(0, 10);
+  RunResult r = s.run("quit\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--size"), std::string::npos);
+
+  Scenario t;
+  t.demo().arg("--data-dir").arg("/proc/vobi-cannot-be-here");
+  r = t.run("quit\n");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.err.find("data folder"), std::string::npos);
+}
+
+}  // namespace
