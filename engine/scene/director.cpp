@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,8 @@ void Director::beginPendingTransition() {
   std::shared_ptr<Scene> next = std::move(pending_);
   pending_.reset();
   transition_ = Transition{true, running_, pendingDuration_, 0, pendingColor_};
+  // The fade's length shows whether an interstitial was expected to cover the change.
+  log("Cambio de escena: fundido de %.1f s", transition_.duration);
   running_ = next;
   running_->onEnter();
   if (transition_.duration <= 0) finishTransition();

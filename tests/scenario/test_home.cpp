@@ -1,0 +1,205 @@
+// test_home.cpp: the launch with its save files, and the title scene, played offscreen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/data/dictionary.hpp"
+#include "scenario/scenario_harness.hpp"
+
+namespace {
+
+using scenario::findNode;
+using scenario::Scenario;
+
+engine::DictionaryRef plist(const Scenario& s, const std::string& name) {
+  engine::Dictionary::LoadStatus status;
+  auto d = engine::Dictionary::createWithContentsOfFile(s.dataFile(name), &status);
+  EXPECT_EQ(status, engine::Dictionary::LoadStatus::Ok) << name;
+  return d;
+}
+
+const nlohmann::json* item(const nlohmann::json& tree, const std::string& picture) {
+  return findNode(tree, [&](const nlohmann::json& n) {
+    return n["type"] == "menu-item" && n["picture"] == picture;
+  });
+}
+
+TEST(Launch, AFreshInstallationMakesBothFilesSetsTheFlagsAndLogsTheStepsInOrder) {
+  Scenario s;
+  auto r = s.run("wait 0.5\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(plist(s, "Data_AllVobi.plist")->count(), 0u);
+  auto shops = plist(s, "Data_FashionShops.plist");
+  EXPECT_EQ(shops->allKeys(), (std::vector<std::string>{"purchaseDress", "purchaseShirt",
+                                                        "purchaseLents", "purchaseWig"}));
+  for (const auto& key : shops->allKeys())
+    EXPECT_EQ(shops->dictionaryForKey(key)->count(), 0u);
+  std::string prefs = s.readData("Preferences.plist");
+  for (const char* flag : {"FirstTime", "FirstShop", "FirstShop2"}) {
+    EXPECT_NE(prefs.find(std::string("<key>") + flag + "</key>\n\t<true/>"), std::string::npos)
+        << flag << "\n"
+        << prefs;
+  }
+  const std::string data = s.dataDir() + "/";
+  std::vector<std::string> steps = {
+      "Mostrar publicidad: 1",
+      "_pathDicAllVobi :" + data + "Data_AllVobi.plist",
+      "FirstTime",
+      "Written",
+      "\n******************\nDicAllVobi count:0 \n******************",
+      "_pathDicShops :" + data + "Data_FashionShops.plist",
+      "FirstShop",
+      "Written",
+      "FirstShop2",
+      "\n******************\nDicFashionShops count:4 \n******************",
+      "SceneInicio WinSize: 1368.000000x912.000000"};
+  // The log file holds one message per line; a message with newlines spans several lines.
+  std::string all;
+  for (const auto& l : r.log)
+    all += l + "\n";
+  std::size_t at = 0;
+  for (const auto& step : steps) {
+    std::size_t found = all.find(step + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step;
+    at = found + step.size();
+  }
+  EXPECT_FALSE(r.logged("Written parche por wig"));
+}
+
+TEST(Launch, AnOlderSaveIsMigratedRecordByRecord) {
+  Scenario s;
+  s.fixture("home_old_save");
+  auto r = s.run("wait 0.2\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto roster = plist(s, "Data_AllVobi.plist");
+  struct Expect {
+    const char* slot;
+    int neck, eyes, diaperColor;
+  };
+  for (Expect e :
+       {Expect{"Vobi0", 2, 0, 0}, Expect{"Vobi1", 7, -1, -1}, Expect{"Vobi2", -1, -1, -1}}) {
+    auto rec = roster->dictionaryForKey(e.slot);
+    ASSERT_TRUE(rec) << e.slot;
+    EXPECT_EQ(rec->intForKey("CuelloAccesorio"), e.neck) << e.slot;
+    EXPECT_EQ(rec->intForKey("accesorioOjos"), e.eyes) << e.slot;
+    EXPECT_EQ(rec->intForKey("diaperColor"), e.diaperColor) << e.slot;
+    EXPECT_FALSE(rec->hasKey("babero") || rec->hasKey("collar")) << e.slot;
+    for (const char* cleared : {"accesorioClothes", "clothes", "clothesColor", "lentsStyle",
+                                "lentsColor", "lentsColorGlass"}) {
+      EXPECT_EQ(rec->intForKey(cleared), -1) << e.slot << " " << cleared;
+    }
+  }
+  EXPECT_EQ(roster->dictionaryForKey("Vobi0")->stringForKey("name"), "Pipo");
+  int rewrites = 0;
+  for (const auto& l : r.log)
+    rewrites += l == "Actualizamos el diccionario de datos";
+  EXPECT_EQ(rewrites, 3);
+}
+
+TEST(Launch, APurchasesFileWithoutWigsGainsTheSectionAndKeepsItsItems) {
+  Scenario s;
+  s.fixture("home_no_wig");
+  auto r = s.run("wait 0.2\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.logged("Written parche por wig"));
+  auto shops = plist(s, "Data_FashionShops.plist");
+  ASSERT_TRUE(shops->dictionaryForKey("purchaseWig"));
+  EXPECT_TRUE(shops->dictionaryForKey("purchaseDress")->hasKey("Dress4.png"));
+}
+
+TEST(Launch, ADamagedRosterIsKeptAsideAndTheGamePlaysOn) {
+  Scenario s;
+  s.fixture("home_damaged_roster");
+  std::string damaged = s.readData("Data_AllVobi.plist");
+  auto r =
+      s.run("wait 0.2\ntap-picture btnPlay1.png\nwait 1\ntap-picture stage1.png\nwait 2\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(scenario::readFile(s.dataFile("Data_AllVobi.plist.bad")), damaged);
+}
+
+TEST(Launch, LostPreferencesNeverWipeThePetsOrThePurchases) {
+  Scenario s;
+  s.fixture("home_lost_prefs");
+  auto r = s.run("wait 0.2\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(plist(s, "Data_AllVobi.plist")->dictionaryForKey("Vobi0")->stringForKey("name"),
+            "Nube");
+  EXPECT_TRUE(
+      plist(s, "Data_FashionShops.plist")->dictionaryForKey("purchaseDress")->hasKey("Dress2.png"));
+}
+
+TEST(HomeScene, ChoosingEnglishStoresItSwapsTheButtonsAndClosesThePanelWithTheButtonTurned) {
+  Scenario s;
+  auto r = s.run(
+      "wait 0.2\n"
+      "tap-picture btnSettings.png\n"
+      "wait 1.2\n"
+      "dump " +
+      s.file("open.json") +
+      "\n"
+      "tap-picture btnEnglish_.png\n"
+      "wait 0.3\n"
+      "dump " +
+      s.file("chosen.json") +
+      "\n"
+      "wait 1.0\n"
+      "dump " +
+      s.file("closed.json") +
+      "\n"
+      "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.logged("selectLanguage 1"));
+  EXPECT_NE(s.readData("Preferences.plist").find("<key>Idioma</key>\n\t<integer>1</integer>"),
+            std::string::npos);
+  auto open = s.readJson(s.file("open.json"));
+  EXPECT_TRUE(item(open, "btnSpanish.png") && item(open, "btnEnglish_.png"));
+  EXPECT_EQ((*item(open, "btnEnglish_.png"))["enabled"], true);
+
+  auto chosen = s.readJson(s.file("chosen.json"));
+  ASSERT_TRUE(item(chosen, "btnEnglish.png") && item(chosen, "btnSpanish_.png"));
+  EXPECT_EQ((*item(chosen, "btnEnglish.png"))["enabled"], false);  // the menu is disabled
+
+  auto closed = s.readJson(s.file("closed.json"));
+  auto overlay = findNode(
+      closed, [](const nlohmann::json& n) { return n["picture"] == "pixelTransBlack.png"; });
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ((*overlay)["opacity"], 0);
+  EXPECT_NEAR((*item(closed, "btnSettings.png"))["rotation"].get<double>(), 95, 0.01);
+}
+
+TEST(HomeScene, TheScaleFollowsTheSmallerSideOfTheView) {
+  struct Case {
+    int w, h;
+    double scale;
+  };
+  for (Case c : {Case{1368, 912, 1.0}, Case{912, 1368, 912.0 / 1368}, Case{2736, 1824, 2.0}}) {
+    Scenario s;
+    s.size(c.w, c.h);
+    auto r = s.run("wait 0.2\ndump " + s.file("home.json") + "\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto home = s.readJson(s.file("home.json"));
+    auto play = item(home, "btnPlay1.png");
+    ASSERT_TRUE(play);
+    EXPECT_NEAR((*play)["scale"].get<double>(), c.scale, 1e-4) << c.w << "x" << c.h;
+  }
+}
+
+TEST(HomeScene, PlayAndShopLeaveWithTheFadeTheirAdsAllow) {
+  Scenario s;
+  s.ads("none");
+  auto r = s.run("wait 0.2\ntap-picture btnShop.png\nwait 1\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.logged("No se ha cargado intersticial1"));
+  EXPECT_TRUE(r.logged("No se ha cargado intersticial2"));
+  EXPECT_TRUE(r.logged("Cambio de escena: fundido de 0.5 s"));
+
+  Scenario all;
+  r = all.run("wait 0.2\ntap-picture btnShop.png\nwait 2\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.logged("Previo a mostrar intersticial1"));
+  EXPECT_TRUE(r.logged("Cambio de escena: fundido de 1.5 s"));
+}
+
+}  // namespace
