@@ -1,0 +1,85 @@
+// test_select_vobi.cpp: the roster scene's sounds: the flies' loop and the music.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/data/file_paths.hpp"
+#include "engine/data/preferences.hpp"
+#include "engine/services/audio.hpp"
+#include "engine/services/local_clock.hpp"
+#include "game/core/save_files.hpp"
+#include "game/core/shared_state.hpp"
+#include "game/scenes/select_vobi.hpp"
+#include "unit/engine/engine_fixture.hpp"
+
+namespace {
+
+class RosterSounds : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    game::resetSharedState();
+    game::resetSaveFiles();
+    game::showAdsGame = 0;
+    game::winSize = {1368, 912};
+    game::factorScale = 1;
+    engine::FilePaths::shared().setWritablePath(dir_.string() + "/");
+    game::_pathDicAllVobi = (dir_ / "Data_AllVobi.plist").string();
+    engine::Preferences::shared().reset();
+    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
+    engine::LocalClock::shared().startAt(*engine::LocalClock::parseLocal("2024-05-06 10:00"));
+    engine::Audio::shared().stopAllEffects();
+    engine::Audio::shared().stopBackgroundMusic();
+  }
+  void TearDown() override {
+    engine::Audio::shared().stopAllEffects();
+    engine::LocalClock::shared().reset();
+    engine::Preferences::shared().reset();
+    game::resetSharedState();
+    EngineTest::TearDown();
+  }
+
+  // A pet created long ago whose only wishes are the given ones.
+  void addPet(int slot, bool bath, bool food) {
+    auto pet = engine::Dictionary::create();
+    pet->setInt("dayCreation", 1);
+    pet->setInt("monthCreation", 5);
+    pet->setInt("yearCreation", 2024);
+    pet->setInt("isWantsBathroom", bath ? 1 : 0);
+    pet->setInt("isWantsFood", food ? 1 : 0);
+    game::DicAllVobi->setObject("Vobi" + std::to_string(slot), pet);
+  }
+
+  static bool fliesLoop() {
+    for (const std::string& e : engine::Audio::shared().loopingEffects())
+      if (e == "soundMosca.mp3") return true;
+    return false;
+  }
+};
+
+TEST_F(RosterSounds, TheFliesLoopOnlyWhileACardShowsFliesAndStopWhenTheSceneLeaves) {
+  struct Case {
+    bool bath, food, flies;
+  };
+  // Flies show only when the bath is the pet's one wish: a food cloud hides them.
+  const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    game::DicAllVobi = engine::Dictionary::create();
+    addPet(0, false, false);
+    addPet(1, c.bath, c.food);
+    director.runWithScene(game::SelectVobi::scene());
+    frames(2);
+    EXPECT_EQ(fliesLoop(), c.flies) << "bath " << c.bath << " food " << c.food;
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "soundBgSelect.mp3");
+    EXPECT_FLOAT_EQ(engine::Audio::shared().backgroundMusicVolume(), 0.15f);
+
+    director.replaceScene(engine::Scene::create(), 0.5f);
+    frames(40);
+    EXPECT_FALSE(fliesLoop()) << "after leaving, bath " << c.bath << " food " << c.food;
+  }
+}
+
+}  // namespace
