@@ -16,6 +16,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
+#include "engine/ui/text_field.hpp"
 
 namespace engine {
 namespace {
@@ -79,6 +80,19 @@ class DemoLayer : public Layer, public AdListener {
     counter_ = Label::create("taps: 0", kBundledFontFile, std::round(win.height * 0.04f));
     counter_->setPosition(win.width / 2, win.height * 0.84f);
     addChild(counter_, 2, 5);
+
+    auto name =
+        TextField::create("tap to type a name", kBundledFontFile, std::round(win.height * 0.045f));
+    name->setAreaSize({win.width * 0.4f, win.height * 0.08f});
+    name->setColor({90, 50, 140});
+    name->setPosition(win.width / 2, win.height * 0.74f);
+    name->setMaxLengthEnabled(true);
+    name->setMaxLength(12);
+    name->setTouchEnabled(true);
+    name->setEventListener([](TextField* field, int type) {
+      log("demo field event %d: %s", type, field->getString().c_str());
+    });
+    addChild(name, 2, 6);
 
     setTouchEnabled(true);
     Ads& ads = Ads::shared();

@@ -111,6 +111,37 @@ TEST(HostScript, PictureTapsReachButtonsAndTheAdCardTakesEveryTouchUntilClosed) 
   EXPECT_TRUE(r.logged("demo tap 1 at 300,300"));
 }
 
+TEST(HostScript, TypingGoesToTheAttachedFieldOneCharacterAtATime) {
+  Scenario s;
+  s.demo().size(1000, 600);
+  RunResult r = s.run("type too early\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("no text field has the keyboard"), std::string::npos) << r.out;
+
+  // The name field (tag 6) sits at (500, 600 - 0.74 * 600) in window pixels.
+  r = s.run(
+      "tap 500 156\n"
+      "type Ñandú Luisa Pérez\n"  // 18 characters: the 13th and later are refused
+      "backspace 2\n"
+      "key return\n"
+      "dump " +
+      s.file("tree.json") +
+      "\n"
+      "backspace\n");
+  EXPECT_EQ(r.exitCode, 1);  // the last backspace: the field let the keyboard go
+  EXPECT_NE(r.out.find("line 6: backspace"), std::string::npos) << r.out;
+  EXPECT_TRUE(r.logged("demo field event 0: "));
+  EXPECT_TRUE(r.logged("demo field event 2: Ñ"));
+  EXPECT_TRUE(r.logged("demo field event 2: Ñandú Luisa "));
+  EXPECT_FALSE(r.logged("demo field event 2: Ñandú Luisa P"));
+  EXPECT_TRUE(r.logged("demo field event 3: Ñandú Luis"));
+  EXPECT_TRUE(r.logged("demo field event 1: Ñandú Luis"));
+  nlohmann::json tree = s.readJson(s.file("tree.json"));
+  const nlohmann::json* field = findByTag(tree, 6);
+  ASSERT_TRUE(field);
+  EXPECT_EQ((*field)["text"], "Ñandú Luis");
+}
+
 TEST(HostScript, ScreenshotsArePngsOfTheViewAndRunsRepeatExactly) {
   const std::string script =
       "wait 0.5\n"
@@ -174,7 +205,9 @@ TEST(HostScript, TheBackgroundStopsTimeAndTheFirstFrameBackMovesNothing) {
 TEST(HostScript, InteractiveScriptsAnswerEveryCommand) {
   Scenario s;
   s.demo();
-  RunResult r = s.interact("wait 0.1\ndump -\nfly away\nkey escape\nquit\nwait 1\n");
+  RunResult r = s.interact(
+      "wait 0.1\ndump -\nfly away\nkey escape\nad explode banner1\nad received banner3\nquit\n"
+      "wait 1\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::vector<std::string> lines = r.outLines();
   ASSERT_GE(lines.size(), 6u);
@@ -191,9 +224,12 @@ TEST(HostScript, InteractiveScriptsAnswerEveryCommand) {
   EXPECT_EQ(lines[end + 1], "ok");
   EXPECT_EQ(lines[end + 2], "error: unknown command \"fly\"");
   EXPECT_EQ(lines[end + 3], "ok");  // escape: the back gesture
+  EXPECT_EQ(lines[end + 4], "error: unknown ad event \"explode\" or bad arguments");
+  EXPECT_EQ(lines[end + 5], "ok");  // delivered to the scene before the answer
   EXPECT_EQ(lines.back(), "ok");    // quit; nothing after it runs
-  EXPECT_EQ(lines.size(), end + 5);
+  EXPECT_EQ(lines.size(), end + 7);
   EXPECT_TRUE(r.logged("demo back gesture"));
+  EXPECT_TRUE(r.logged("demo ad received: banner3"));
 }
 
 TEST(HostProgram, BadCommandLinesAndUnwritableFoldersAreRefused) {

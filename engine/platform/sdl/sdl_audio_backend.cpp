@@ -16,14 +16,33 @@ int mixVolume(float v) {
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
-  if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO)) return;
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_) return;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (open_) Mix_AllocateChannels(kChannels);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  if (!open_) return;
+  if (open_) close();
+  if (!subsystem_) return;
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioBackend::soundingEffects() const {
+  if (!open_) return 0;
+  int n = 0;
+  for (int ch = 0; ch < kChannels; ++ch)
+    n += Mix_Playing(ch) && !Mix_Paused(ch) ? 1 : 0;
+  return n;
+}
+
+bool SdlAudioBackend::musicSounding() const {
+  return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlAudioBackend::close() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [path, c] : chunks_) {
@@ -32,8 +51,10 @@ SdlAudioBackend::~SdlAudioBackend() {
   for (auto& [path, m] : tracks_) {
     if (m) Mix_FreeMusic(m);
   }
+  chunks_.clear();
+  tracks_.clear();
   Mix_CloseAudio();
-  Mix_Quit();
+  open_ = false;
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const std::string& path) {
@@ -96,8 +117,13 @@ void SdlAudioBackend::preloadMusic(const std::string& path) {
 }
 
 void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
+  if (!open_) return;
   Mix_Music* m = music(path);
-  if (!m) return;
+  // The game asked for another track: the old one ends even when the new one cannot play.
+  if (!m) {
+    Mix_HaltMusic();
+    return;
+  }
   Mix_PlayMusic(m, loop ? -1 : 1);
 }
 

@@ -18,14 +18,16 @@ namespace engine {
 // every call is silent and nothing fails.
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // Opens the audio device; silent when there is none. The audio subsystem of SDL must have
-  // been initialised (or its initialisation tried) before.
+  // Starts SDL's audio and opens the device; silent when there is none.
   SdlAudioBackend();
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool hasDevice() const { return open_; }
+  // What the device is doing now: effects sounding (not paused), and whether music sounds.
+  int soundingEffects() const;
+  bool musicSounding() const;
 
   void preloadEffect(const std::string& path) override;
   int playEffect(const std::string& path, bool loop, float volume) override;
@@ -42,9 +44,11 @@ class SdlAudioBackend final : public AudioBackend {
   void setMusicVolume(float volume) override;
 
  private:
+  void close();
   Mix_Chunk* chunk(const std::string& path);
   Mix_Music* music(const std::string& path);
 
+  bool subsystem_ = false;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
   std::map<std::string, Mix_Music*> tracks_;

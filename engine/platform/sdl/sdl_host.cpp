@@ -262,7 +262,6 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return startFailure(std::string("no window: ") + SDL_GetError());
-  SDL_InitSubSystem(SDL_INIT_AUDIO);  // no device: silence
   SDL_StopTextInput();
   SDL_Window* sdlWindow = SDL_CreateWindow("Vobi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_SHOWN);
