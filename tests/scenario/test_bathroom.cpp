@@ -1,0 +1,446 @@
+// test_bathroom.cpp: whole baths played through the real program the way a child plays them:
+// each tool dragged over the pet through every stage and the teeth, then the finish's awards in
+// the roster file and the preferences.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::findNode;
+using scenario::Scenario;
+
+fs::path screenshotDir() {
+  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "bathroom";
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The size of a generated picture, read from its PNG header (measuring pictures are never drawn,
+// so the dump cannot show them).
+std::pair<int, int> pictureSize(const std::string& name) {
+  std::string bytes = scenario::readFile(std::string(VOBI_RESOURCES_DIR) + "/" + name);
+  if (bytes.size() < 24) return {0, 0};
+  auto word = [&](int at) {
+    return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+           (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
+           std::uint32_t(std::uint8_t(bytes[at + 3]));
+  };
+  return {static_cast<int>(word(16)), static_cast<int>(word(20))};
+}
+
+struct Point {
+  double x = 0, y = 0;
+  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
+  Point operator-(Point o) const { return {x - o.x, y - o.y}; }
+  Point operator*(double s) const { return {x * s, y * s}; }
+  double length() const { return std::hypot(x, y); }
+};
+
+// One node of the dump, in window pixels with the origin at the top-left (the space of taps).
+struct Seen {
+  Point at;
+  double width = 0, height = 0;
+  bool visible = false;
+  std::string picture;
+};
+
+std::optional<Seen> find(const nlohmann::json& tree, const std::string& picture) {
+  const nlohmann::json* n = findNode(tree, [&](const nlohmann::json& node) {
+    return node["picture"].is_string() && node["picture"].get<std::string>() == picture;
+  });
+  if (!n) return std::nullopt;
+  return Seen{{(*n)["x"].get<double>(), (*n)["y"].get<double>()},
+              (*n)["width"].get<double>(),
+              (*n)["height"].get<double>(),
+              (*n)["visible"].get<bool>(),
+              picture};
+}
+
+bool shows(const nlohmann::json& tree, const std::string& picture) {
+  auto seen = find(tree, picture);
+  return seen && seen->visible;
+}
+
+// The program driven one command at a time, so that the test looks at the screen (the dump)
+// before each move, as a player does.
+class LiveBath {
+ public:
+  explicit LiveBath(Scenario& s, const std::string& size = "1368x912")
+      : log_(s.file("log.txt")), err_(s.file("stderr.txt")) {
+    // A program that stops early must fail the test, not kill it with a broken pipe.
+    ::signal(SIGPIPE, SIG_IGN);
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> args = {VOBI_BINARY, "--offscreen", "--data-dir",  s.dataDir(),
+                                     "--log",     log_,          "--resources", VOBI_RESOURCES_DIR,
+                                     "--script",  "-",           "--now",       "2024-05-10 09:30",
+                                     "--ads",     "none",        "--size",      size};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(toChild[0], 0);
+      ::dup2(fromChild[1], 1);
+      int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(err, 2);
+      ::close(toChild[1]);
+      ::close(fromChild[0]);
+      std::vector<char*> argv;
+      for (std::string& a : args)
+        argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+  }
+  ~LiveBath() {
+    if (in_ >= 0) ::close(in_);
+    ::close(out_);
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  LiveBath(const LiveBath&) = delete;
+  LiveBath& operator=(const LiveBath&) = delete;
+
+  // Ends the script; the program's exit code (a sanitizer report makes it non-zero).
+  int finish() {
+    send("quit");
+    ::close(in_);
+    in_ = -1;
+    int status = 0;
+    for (int i = 0; i < 3000; ++i) {
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+  }
+  std::string errors() const { return scenario::readFile(err_); }
+
+  std::string send(const std::string& command) {
+    const std::string line = command + "\n";
+    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "";
+    return readLine();
+  }
+  bool ok(const std::string& command) { return send(command) == "ok"; }
+  nlohmann::json dump() {
+    const std::string line = "dump -\n";
+    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
+    std::string json;
+    for (std::string l = readLine(); l != "end" && !l.empty(); l = readLine())
+      json += l + "\n";
+    readLine();
+    return nlohmann::json::parse(json, nullptr, false);
+  }
+  int logCount(const std::string& text) const {
+    int n = 0;
+    for (const std::string& l : scenario::splitLines(scenario::readFile(log_))) {
+      if (l.find(text) != std::string::npos) ++n;
+    }
+    return n;
+  }
+
+  bool wait(double seconds) { return ok("wait " + std::to_string(seconds)); }
+  bool tap(Point p) { return ok("tap " + std::to_string(p.x) + " " + std::to_string(p.y)); }
+  bool drag(Point a, Point b, double seconds) {
+    return ok("drag " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
+              std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(seconds));
+  }
+  bool screenshot(const std::string& name) {
+    return ok("screenshot " + (screenshotDir() / name).string());
+  }
+
+ private:
+  std::string readLine() {
+    for (;;) {
+      if (auto at = buffer_.find('\n'); at != std::string::npos) {
+        std::string line = buffer_.substr(0, at);
+        buffer_.erase(0, at + 1);
+        return line;
+      }
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, 60000) <= 0) return "";
+      char chunk[4096];
+      ssize_t n = ::read(out_, chunk, sizeof chunk);
+      if (n <= 0) return "";
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::string log_, err_;
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+// A child at the bathroom: looks, then grabs a tool a little off its centre and drags it.
+class Child {
+ public:
+  Child(LiveBath& game, double scale, std::string shots)
+      : game_(game), f_(scale), shots_(std::move(shots)) {}
+
+  // The giant bubble carries the pet off: tap it and wait for the splash.
+  void popPetBubble() {
+    if (auto bubble = find(game_.dump(), "burbbleGigante.png"); bubble && bubble->visible) {
+      game_.tap(bubble->at);
+      game_.wait(1.2);
+    }
+  }
+
+  // Opens the tap until a shower ends with the pet in the tub (a pet bubble holds the rinse up).
+  void rinse(Point tap, const std::string& picture) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      popPetBubble();
+      const int before = game_.logCount("Agrega Burbble Vobi");
+      game_.tap(tap);
+      game_.wait(2.5);
+      if (!picture.empty() && attempt == 0) this->shot(picture);
+      game_.wait(4.5);
+      if (game_.logCount("Agrega Burbble Vobi") == before) return;
+    }
+  }
+
+  // Strokes corner to corner across `area` until `done` shows.
+  template <typename Done>
+  bool rubAcross(const Seen& area, Done done, int strokes = 30) {
+    const Point a{area.at.x - area.width * 0.44, area.at.y - area.height * 0.44};
+    const Point b{area.at.x + area.width * 0.44, area.at.y + area.height * 0.44};
+    for (int i = 0; i < strokes; ++i) {
+      if (done()) return true;
+      game_.drag(i % 2 ? b : a, i % 2 ? a : b, 0.3);
+      popPetBubble();
+    }
+    return done();
+  }
+
+  // Swipes the tool from where it rests through `through` and a little beyond, again and again.
+  template <typename Done>
+  bool swipeThrough(const std::string& picture, Point through, Done done, int swipes = 30) {
+    for (int i = 0; i < swipes; ++i) {
+      auto tool = find(game_.dump(), picture);
+      if (done()) return true;
+      if (!tool) return false;
+      const Point from = tool->at + grip();
+      const Point line = through - from;
+      const Point to = through + line * (140 * f_ / line.length());
+      game_.drag(from, to, 0.5);
+      game_.wait(0.6);
+      popPetBubble();
+    }
+    return done();
+  }
+
+  Point grip() const { return {4 * f_, 3 * f_}; }
+  void shot(const std::string& name) {
+    if (!shots_.empty()) game_.screenshot(shots_ + name);
+  }
+  double f() const { return f_; }
+  LiveBath& game() { return game_; }
+
+  void bath() {
+    nlohmann::json room = game_.dump();
+    auto bottle = find(room, "shampoo.png");
+    auto gel = find(room, "shampooGel.png");
+    auto foam = find(room, "shampooSpuma0.png");
+    auto tap = find(room, "llaveTina.png");
+    ASSERT_TRUE(bottle && gel && foam && tap);
+    shot("0-start.png");
+
+    // Shampoo: the bottle onto the head, then the head rubbed with the finger.
+    game_.drag(bottle->at + grip(), gel->at + grip(), 0.5);
+    game_.wait(0.7);
+    ASSERT_TRUE(shows(game_.dump(), "shampooGel.png"));
+    ASSERT_TRUE(rubAcross(*foam, [&] { return shows(game_.dump(), "shampooSpuma3.png"); }))
+        << "the head never lathered";
+    shot("1-shampoo.png");
+    rinse(tap->at, "2-shower.png");
+    ASSERT_FALSE(shows(game_.dump(), "shampooSpuma3.png"));
+
+    // Soap over the body, then the scrubber over the soap.
+    room = game_.dump();
+    auto cream = find(room, "jabonCrema.png");
+    auto soapFoam = find(room, "jabonSpuma0.png");
+    ASSERT_TRUE(cream && soapFoam);
+    ASSERT_TRUE(swipeThrough("jabonera.png", cream->at, [&] {
+      return shows(game_.dump(), "jabonCrema.png");
+    })) << "the soap never went on";
+    game_.wait(0.6);
+    ASSERT_TRUE(swipeThrough("paste.png", soapFoam->at, [&] {
+      return shows(game_.dump(), "jabonSpuma3.png");
+    })) << "the body never lathered";
+    shot("3-soap.png");
+    rinse(tap->at, "");
+
+    // Teeth: brush and paste out of the cup, paste on the brush, brush to the mouth.
+    room = game_.dump();
+    auto cup = find(room, "cepilloPasta0.png");
+    ASSERT_TRUE(cup);
+    game_.tap(cup->at);
+    game_.wait(0.8);
+    room = game_.dump();
+    auto paste = find(room, "pastaG0.png");
+    auto brush = find(room, "cepilloG.png");
+    auto dental = find(room, "areaDental.png");
+    ASSERT_TRUE(paste && brush && dental) << "the cup did not open";
+    game_.drag(paste->at + grip(), brush->at + grip(), 0.5);
+    game_.wait(0.8);
+    ASSERT_TRUE(find(game_.dump(), "cepilloG_.png")) << "no paste on the brush";
+    const auto [tipX, tipW] = pictureSize("contactCepilloBocaX.png");
+    const auto [tipH, tipY] = pictureSize("contactCepilloBocaY.png");
+    (void)tipW;
+    (void)tipH;
+    const Point mouthFor{dental->at.x + tipX * f_, dental->at.y + tipY * f_};
+    game_.drag(brush->at + grip(), mouthFor + grip(), 0.6);
+    game_.wait(1.4);
+    room = game_.dump();
+    auto lens = find(room, "lupaDientes.png");
+    auto caries = find(room, "caries0.png");
+    ASSERT_TRUE(lens && caries) << "the magnifier did not open";
+    const auto [bigX, bigW] = pictureSize("contactCepilloDientesX.png");
+    const auto [bigH, bigY] = pictureSize("contactCepilloDientesY.png");
+    (void)bigW;
+    (void)bigH;
+    const Point brushOver{caries->at.x + bigX * f_, caries->at.y + bigY * f_};
+    ASSERT_TRUE(swipeThrough(
+        "cepilloG3.png", brushOver, [&] { return shows(game_.dump(), "caries6.png"); }, 40))
+        << "the teeth never came clean";
+    shot("4-teeth.png");
+    game_.wait(0.5);
+    game_.tap(lens->at);
+    game_.wait(0.8);
+    ASSERT_FALSE(find(game_.dump(), "lupaDientes.png"));
+
+    // Towel: the touch that takes it starts the act; the enlarged pet is dried.
+    auto towel = find(game_.dump(), "toalla.png");
+    ASSERT_TRUE(towel);
+    game_.drag(towel->at + grip(), towel->at + grip() + Point{-f_, -f_}, 0.1);
+    game_.wait(1.5);
+    auto pet = find(game_.dump(), "Pochinita.png");
+    ASSERT_TRUE(pet);
+    shot("5-towel.png");
+    const Point left = pet->at + Point{-200 * f_, 0};
+    const Point right = pet->at + Point{200 * f_, 0};
+    for (int i = 0; i < 40 && !shows(game_.dump(), "gotasToalla8.png"); ++i) {
+      game_.drag(i % 2 ? right : left, i % 2 ? left : right, 0.3);
+    }
+    ASSERT_TRUE(shows(game_.dump(), "gotasToalla8.png")) << "the pet never got dry";
+    game_.wait(3.5);
+    shot("6-finish.png");
+    ASSERT_TRUE(find(game_.dump(), "reload.png"));
+  }
+
+ private:
+  LiveBath& game_;
+  double f_;
+  std::string shots_;
+};
+
+// The text of one key of a property-list dictionary that follows `within` in the file.
+std::string plistValue(const std::string& text, const std::string& within, const std::string& key) {
+  std::size_t from = within.empty() ? 0 : text.find("<key>" + within + "</key>");
+  if (from == std::string::npos) return "";
+  std::size_t end = within.empty() ? text.size() : text.find("</dict>", from);
+  std::string part = text.substr(from, end - from);
+  std::smatch m;
+  std::regex pattern("<key>" + key + "</key>\\s*<(?:string|integer)>([^<]*)<");
+  return std::regex_search(part, m, pattern) ? m[1].str() : "";
+}
+
+// In the roster: the bath mode, then the card of the pet in `slot`.
+void chooseForBath(LiveBath& game, int slot) {
+  ASSERT_TRUE(game.ok("tap-picture btnTinaSelect.png"));
+  ASSERT_TRUE(game.wait(1));
+  const nlohmann::json roster = game.dump();
+  const nlohmann::json* card = findNode(roster, [&](const nlohmann::json& n) {
+    return n["picture"] == "VobieSelected.png" && n["tag"] == slot;
+  });
+  ASSERT_NE(card, nullptr) << "no card for slot " << slot;
+  ASSERT_TRUE(game.tap({(*card)["x"].get<double>(), (*card)["y"].get<double>()}));
+  ASSERT_TRUE(game.wait(2));
+}
+
+TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster) {
+  Scenario s;
+  s.fixture("bathroom/two-pets");
+  LiveBath game(s);
+  // Pet 0 waited two days: the roster takes 100 points (-300 to -400) and marks the wish.
+  for (const char* line :
+       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage1.png", "wait 2"}) {
+    ASSERT_EQ(game.send(line), "ok") << line;
+  }
+  chooseForBath(game, 0);
+  if (HasFatalFailure()) return;
+  Child child(game, 1.0, "roster-wanted-");
+  child.bath();
+  if (HasFatalFailure()) return;
+
+  std::string roster = s.readData("Data_AllVobi.plist");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "isWantsBathroom"), "0");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "countQuitBathroomPoints"), "0");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "LastActivity"), "1");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "diaBathroom"), "10");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "mesBathroom"), "5");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "horaBathroom"), "9");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "dayCheckBathroom"), "10");
+  std::string prefs = s.readData("Preferences.plist");
+  EXPECT_EQ(plistValue(prefs, "", "vobiMonedas"), "700");
+  EXPECT_EQ(plistValue(prefs, "", "showTutorial"), "1");
+
+  // Back to the roster by the home button; pet 1 was bathed an hour ago.
+  ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
+  ASSERT_TRUE(game.wait(2));
+  chooseForBath(game, 1);
+  if (HasFatalFailure()) return;
+  Child second(game, 1.0, "roster-content-");
+  second.bath();
+  if (HasFatalFailure()) return;
+  roster = s.readData("Data_AllVobi.plist");
+  EXPECT_EQ(plistValue(roster, "Vobi1", "happyPoints"), "90");
+  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
+  const int coins = std::stoi(plistValue(s.readData("Preferences.plist"), "", "vobiMonedas"));
+  EXPECT_GE(coins - 700, 100);
+  EXPECT_LE(coins - 700, 150);
+  EXPECT_EQ((coins - 700) % 10, 0);
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+TEST(Bathroom, AHubVisitOnATwiceAsLargeScreenIsFinishedAndOnlyRaisesTheCoins) {
+  Scenario s;
+  s.fixture("bathroom/two-pets");
+  LiveBath game(s, "2736x1824");
+  for (const char* line :
+       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage2.png", "wait 2"}) {
+    ASSERT_EQ(game.send(line), "ok") << line;
+  }
+  const std::string rosterBefore = s.readData("Data_AllVobi.plist");
+  // No screenshots here: drawing the towel act at this size crashes inside SDL's software
+  // renderer (reported to the platform's owner); the bath itself is what this run checks.
+  Child child(game, 2.0, "");
+  child.bath();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
+  const int coins = std::stoi(plistValue(s.readData("Preferences.plist"), "", "vobiMonedas"));
+  EXPECT_GE(coins - 500, 100);
+  EXPECT_LE(coins - 500, 150);
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+}  // namespace
