@@ -352,8 +352,8 @@ void SelectVobi::createVobi(int slot, const engine::DictionaryRef& record) {
   addNeedSign(slot, *canvas, *record);
 
   if (freshFromBath(*record, now_)) {
+    // Like the need signs, the sparkle takes the canvas's scale alone.
     auto sparkle = engine::ParticleSystem::create("particleCleanMini.plist");
-    particleScaleTo(*sparkle, layout_.f);
     const engine::Size c = canvas->getContentSize();
     sparkle->setPosition(c.width / 2, c.height / 2);
     sparkle->setTag(sparkleTag(slot));
@@ -400,12 +400,13 @@ void SelectVobi::addNamePlate(int slot) {
 }
 
 void SelectVobi::addNeedSign(int slot, engine::Sprite& canvas, const engine::Dictionary& record) {
-  const float f = layout_.f;
+  // The signs are drawn at the canvas's own size and take its scale alone: the card scale
+  // already carries the picture scale, and scaling them by it once more would make them spill
+  // over the neighbouring cards on large screens (and shrink them on small ones).
   const engine::Size c = canvas.getContentSize();
   const engine::Vec2 centre{c.width / 2, c.height / 2};
   auto sign = [&](const char* picture, int tag, const char* animationName) {
     auto sprite = engine::Sprite::create(picture);
-    sprite->setScale(f);
     sprite->setPosition(centre);
     canvas.addChild(sprite, 13, tag);
     sprite->runAction(animation(animationName));
@@ -423,7 +424,6 @@ void SelectVobi::addNeedSign(int slot, engine::Sprite& canvas, const engine::Dic
       engine::log("A este ya le toca baño");
       fliesSound_ = 1;
       auto smell = engine::ParticleSystem::create("particleTufito.plist");
-      particleScaleTo(*smell, f);
       smell->setPosition(centre);
       canvas.addChild(smell, -1, fliesSmellTag(slot));
       sign("mosca0.png", fliesTag(slot), "animateMosca");

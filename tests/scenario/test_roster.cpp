@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using scenario::findByTag;
 using scenario::findNode;
 using scenario::RunResult;
 using scenario::Scenario;
@@ -220,6 +221,23 @@ TEST(Roster, EachCardShowsOnlyTheSignOfItsMostUrgentNeed) {
   EXPECT_EQ(value(record(roster, 0), "isWantsFood"), "1");
   EXPECT_EQ(value(record(roster, 0), "isWantsBathroom"), "1");
   EXPECT_EQ(value(record(roster, 3), "isWantsBathroom"), "0");
+}
+
+TEST(Roster, NeedSignsFitTheirCardsOnEveryScreen) {
+  // The signs ride on the pet's canvas, whose card scale already carries the picture scale.
+  for (int scale : {1, 2}) {
+    Scenario s;
+    s.fixture("roster/needs").size(1368 * scale, 912 * scale);
+    ASSERT_EQ(s.run(kToRoster + "dump " + s.file("tree.json") + "\n").exitCode, 0);
+    json tree = s.readJson(s.file("tree.json"));
+    const json* cloud = findByTag(tree, -20000);
+    const json* flies = findByTag(tree, -10001);
+    ASSERT_TRUE(cloud && flies);
+    for (const json* sign : {cloud, flies}) {
+      EXPECT_NEAR((*sign)["width"].get<double>(), 300.0 * scale, 1) << scale;
+      EXPECT_NEAR((*sign)["height"].get<double>(), 390.0 * scale, 1) << scale;
+    }
+  }
 }
 
 TEST(Roster, ARunawayIsAnnouncedTheLaterPetsMoveUpAndAPendingCapsuleAmongTheFixedOnesGoes) {
