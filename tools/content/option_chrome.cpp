@@ -74,12 +74,20 @@ void hexButton(const std::filesystem::path& path, Rgba face, State state) {
   c.save(path);
 }
 
-// A horizontal bar with a scalloped lower edge and a sprinkle of dots.
+// A horizontal bar with a scalloped lower edge and a sprinkle of dots. The create scene's
+// background starts right below the bar, so the picture is opaque to its bottom row: a pale
+// ribbon fills the gaps between the scallops, with a crisp line where the background begins.
 void topBar(const std::filesystem::path& path, int width, Rgba base) {
   const int height = kHexSize;
   Canvas c(width, height);
   cairo_t* cr = c.cr();
   const double edge = height - 18;
+  cairo_rectangle(cr, 0, edge - 6, width, height - edge + 6);
+  setColor(cr, lighter(base, 0.6));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, height - 3, width, 3);
+  setColor(cr, darker(base, 0.3));
+  cairo_fill(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, width, 0);

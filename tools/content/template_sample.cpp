@@ -11,9 +11,11 @@
 namespace content {
 namespace {
 
-// Every record key, in the order a record lists them, with the value a fresh pet starts with:
-// no pieces worn (-1), no hair, the mouth shown, and dates and needs at 0 so that the roster
-// completes them the first time it sees the pet.
+// The record keys a fresh pet starts from, in the order a record lists them: the look (the
+// scene that makes the pet draws its body, head, eyes, mouth and arms), no pieces worn (-1), no
+// hair, the mouth shown, no happy points. There are no creation date, care dates or needs keys:
+// a missing date reads 0, and the roster completes such a record the first time it sees it, also
+// after a start over replaces a record with this template.
 const std::vector<std::pair<const char*, const char*>> kSampleRecord = {
     {"name", ""},
     {"body", "0"},
@@ -45,34 +47,9 @@ const std::vector<std::pair<const char*, const char*>> kSampleRecord = {
     {"lentsStyle", "-1"},
     {"lentsColor", "-1"},
     {"lentsColorGlass", "-1"},
-    {"dayCreation", "0"},
-    {"monthCreation", "0"},
-    {"yearCreation", "0"},
-    {"hourCreation", "0"},
     {"happyPoints", "0"},
     {"LastActivity", "0"},
     {"nivel", "0"},
-    {"diaBathroom", "0"},
-    {"mesBathroom", "0"},
-    {"horaBathroom", "0"},
-    {"rangoBathroom", "0"},
-    {"diaFood", "0"},
-    {"mesFood", "0"},
-    {"horaFood", "0"},
-    {"rangoFood", "0"},
-    {"diaHeal", "0"},
-    {"mesHeal", "0"},
-    {"horaHeal", "0"},
-    {"rangoHeal", "0"},
-    {"dayCheckBathroom", "0"},
-    {"dayCheckFood", "0"},
-    {"dayCheckHeal", "0"},
-    {"countQuitBathroomPoints", "0"},
-    {"countQuitFoodPoints", "0"},
-    {"countQuitHealPoints", "0"},
-    {"isWantsBathroom", "0"},
-    {"isWantsFood", "0"},
-    {"isWantsHeal", "0"},
 };
 
 void writeSample(const std::filesystem::path& path) {

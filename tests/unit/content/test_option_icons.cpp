@@ -78,6 +78,21 @@ TEST(OptionChrome, PicturesThatStandInForEachOtherShareOneSize) {
   EXPECT_EQ(pngSize("bgbarraSuperior.png").second, pngSize("btnHexaSup.png").second);
 }
 
+TEST(OptionChrome, TopBarsAreOpaqueDownToTheirBottomRow) {
+  // The create scene's background starts right below the bar: any see-through pixel along the
+  // bar's lower edge lets the window's clear colour show between bar and background.
+  for (const char* file : {"bgbarraSuperior.png", "bgbarraSuperior_.png"}) {
+    Picture p(file);
+    ASSERT_TRUE(p.ok()) << file;
+    int seeThrough = 0;
+    for (int y = p.height() - 30; y < p.height(); ++y) {
+      for (int x = 0; x < p.width(); ++x)
+        seeThrough += p.alpha(x, y) < 255;
+    }
+    EXPECT_EQ(seeThrough, 0) << file;
+  }
+}
+
 TEST(OptionPictures, NoTwoOptionsOrLayersAreTheSamePicture) {
   // A picture repeated under two names means a number was ignored while drawing.
   std::map<std::string, std::string> seen;

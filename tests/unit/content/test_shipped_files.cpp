@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <pugixml.hpp>
-#include <set>
 #include <string>
 
 namespace {
@@ -16,87 +16,79 @@ fs::path resource(const std::string& file) {
   return fs::path(VOBI_RESOURCES_DIR) / file;
 }
 
-TEST(ShippedFiles, TheTemplateRecordHoldsEveryRecordKeyAsTextAndWearsNothing) {
+TEST(ShippedFiles, TheTemplateRecordHoldsTheLookAsTextWearsNothingAndLeavesDatesToTheRoster) {
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_file(resource("VobiSample.plist").c_str()));
   pugi::xml_node dict = doc.child("plist").child("dict");
   ASSERT_TRUE(dict);
-  std::set<std::string> keys;
-  std::string noneKeys;
+  std::map<std::string, std::string> record;
   for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
     pugi::xml_node value = key.next_sibling();
-    std::string name = key.text().as_string();
+    const std::string name = key.text().as_string();
     EXPECT_STREQ(value.name(), "string") << name << ": every value is text";
-    EXPECT_TRUE(keys.insert(name).second) << name << " twice";
-    // Pieces are -1 so that a fresh pet, and a pet started over, wears nothing.
-    for (const char* piece : {"diaper", "clothes", "chongo", "crown", "mask", "wigStyle",
-                              "lentsStyle", "chupeteStyle", "CuelloAccesorio", "hairColor"}) {
-      if (name == piece && std::string(value.text().as_string()) != "-1") noneKeys += name + " ";
-    }
+    EXPECT_TRUE(record.emplace(name, value.text().as_string()).second) << name << " twice";
   }
-  EXPECT_EQ(noneKeys, "");
-  const char* const required[] = {"name",
-                                  "body",
-                                  "head",
-                                  "eyesStyle",
-                                  "eyesColor",
-                                  "hairStyle",
-                                  "hairColor",
-                                  "useWig",
-                                  "wigStyle",
-                                  "wigColor",
-                                  "mouth",
-                                  "accesorioBoca",
-                                  "chupeteStyle",
-                                  "chupeteColor",
-                                  "arms",
-                                  "diaper",
-                                  "diaperColor",
-                                  "accesorioClothes",
-                                  "clothes",
-                                  "clothesColor",
-                                  "accesorioCuello",
-                                  "CuelloAccesorio",
-                                  "accesorioCabello",
-                                  "chongo",
-                                  "crown",
-                                  "accesorioOjos",
-                                  "mask",
-                                  "lentsStyle",
-                                  "lentsColor",
-                                  "lentsColorGlass",
-                                  "dayCreation",
-                                  "monthCreation",
-                                  "yearCreation",
-                                  "hourCreation",
-                                  "happyPoints",
-                                  "LastActivity",
-                                  "nivel",
-                                  "diaBathroom",
-                                  "mesBathroom",
-                                  "horaBathroom",
-                                  "rangoBathroom",
-                                  "diaFood",
-                                  "mesFood",
-                                  "horaFood",
-                                  "rangoFood",
-                                  "diaHeal",
-                                  "mesHeal",
-                                  "horaHeal",
-                                  "rangoHeal",
-                                  "dayCheckBathroom",
-                                  "dayCheckFood",
-                                  "dayCheckHeal",
-                                  "countQuitBathroomPoints",
-                                  "countQuitFoodPoints",
-                                  "countQuitHealPoints",
-                                  "isWantsBathroom",
-                                  "isWantsFood",
-                                  "isWantsHeal"};
-  for (const char* key : required)
-    EXPECT_TRUE(keys.count(key)) << "missing " << key;
-  EXPECT_EQ(keys.size(), std::size(required));
-  EXPECT_FALSE(keys.count("babero") || keys.count("collar")) << "legacy keys";
+
+  // Pieces at -1 so that a fresh pet, and a pet started over, wears nothing; no hair (the start
+  // over redraws the hair layer blank); the mouth shown; no happy points.
+  const std::map<std::string, std::string> fixed = {
+      {"diaper", "-1"},           {"diaperColor", "-1"},
+      {"accesorioClothes", "-1"}, {"clothes", "-1"},
+      {"clothesColor", "-1"},     {"accesorioCuello", "-1"},
+      {"CuelloAccesorio", "-1"},  {"accesorioCabello", "-1"},
+      {"chongo", "-1"},           {"crown", "-1"},
+      {"accesorioOjos", "-1"},    {"mask", "-1"},
+      {"lentsStyle", "-1"},       {"lentsColor", "-1"},
+      {"lentsColorGlass", "-1"},  {"chupeteStyle", "-1"},
+      {"chupeteColor", "-1"},     {"wigStyle", "-1"},
+      {"wigColor", "-1"},         {"useWig", "0"},
+      {"accesorioBoca", "0"},     {"hairColor", "-1"},
+      {"happyPoints", "0"},       {"name", ""}};
+  for (const auto& [key, value] : fixed) {
+    ASSERT_TRUE(record.count(key)) << "missing " << key;
+    EXPECT_EQ(record.at(key), value) << key;
+  }
+  // The look the making scene overwrites, and the stamps it makes, as whole numbers.
+  for (const char* key : {"body", "head", "eyesStyle", "eyesColor", "mouth", "arms", "hairStyle",
+                          "LastActivity", "nivel"}) {
+    ASSERT_TRUE(record.count(key)) << "missing " << key;
+    const std::string& v = record.at(key);
+    EXPECT_TRUE(!v.empty() && v.find_first_not_of("-0123456789") == std::string::npos)
+        << key << " = \"" << v << "\"";
+  }
+  EXPECT_EQ(record.size(), fixed.size() + 9) << "only the keys above";
+
+  // No dates or needs: the making scene stamps the ones it owns and the roster completes the
+  // rest. No legacy keys either.
+  for (const char* key : {"dayCreation",
+                          "monthCreation",
+                          "yearCreation",
+                          "hourCreation",
+                          "diaBathroom",
+                          "mesBathroom",
+                          "horaBathroom",
+                          "rangoBathroom",
+                          "diaFood",
+                          "mesFood",
+                          "horaFood",
+                          "rangoFood",
+                          "diaHeal",
+                          "mesHeal",
+                          "horaHeal",
+                          "rangoHeal",
+                          "dayCheckBathroom",
+                          "dayCheckFood",
+                          "dayCheckHeal",
+                          "countQuitBathroomPoints",
+                          "countQuitFoodPoints",
+                          "countQuitHealPoints",
+                          "isWantsBathroom",
+                          "isWantsFood",
+                          "isWantsHeal",
+                          "babero",
+                          "collar"}) {
+    EXPECT_FALSE(record.count(key)) << key;
+  }
 }
 
 TEST(ShippedFiles, BothFontsAreTrueTypeWithTheirLicenceNotices) {
