@@ -254,6 +254,39 @@ void Window::followKeyboard() {
     SDL_StopTextInput();
 }
 
+// The frame loop of a window, until it is closed or the script ends; returns the exit code.
+int runFrames(Window& window, HostSession& session, ScriptRunner* runner) {
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [ticks] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks; };
+  double last = seconds();
+  double due = last;  // when the next frame should start
+  for (;;) {
+    if (!window.pumpEvents()) return 0;
+    bool scripted = false;
+    if (runner) {
+      ScriptRunner::State state = runner->beforeFrame(false);
+      if (state == ScriptRunner::State::Finished) return runner->exitCode();
+      scripted = state == ScriptRunner::State::RunFrame;
+    }
+    window.followKeyboard();
+    double now = seconds();
+    double measured = now - last;
+    last = now;
+    session.frame(scripted ? kScriptFrame : measured, true);
+    window.present();
+    // Frames start at the director's interval (vsync is not relied on); after a stall
+    // the schedule starts again from now rather than racing to catch up.
+    double interval = Director::getInstance().getAnimationInterval();
+    due += interval;
+    double wait = due - seconds();
+    if (wait > 0) {
+      SDL_Delay(static_cast<Uint32>(wait * 1000));
+    } else if (wait < -interval) {
+      due = seconds();
+    }
+  }
+}
+
 int runWindow(const Options& options, const ApplicationFactory& factory) {
   ScriptInput input;
   if (!prepareScript(options, input)) return 1;
@@ -287,30 +320,7 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
         std::unique_ptr<ScriptRunner> runner;
         if (input.lines)
           runner = std::make_unique<ScriptRunner>(session, *input.lines, input.mode, stdout);
-        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        for (;;) {
-          if (!window.pumpEvents()) break;
-          bool scripted = false;
-          if (runner) {
-            ScriptRunner::State state = runner->beforeFrame(false);
-            if (state == ScriptRunner::State::Finished) {
-              code = runner->exitCode();
-              break;
-            }
-            scripted = state == ScriptRunner::State::RunFrame;
-          }
-          window.followKeyboard();
-          Uint64 now = SDL_GetPerformanceCounter();
-          double measured = static_cast<double>(now - last) / ticks;
-          last = now;
-          session.frame(scripted ? kScriptFrame : measured, true);
-          window.present();
-          // Sleep out the rest of the frame interval; vsync is not relied on.
-          double interval = Director::getInstance().getAnimationInterval();
-          double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-          if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
-        }
+        code = runFrames(window, session, runner.get());
       }
     }
     Audio::shared().setBackend(nullptr);
