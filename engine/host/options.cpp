@@ -1,8 +1,6 @@
 // options.cpp: command-line parsing and the defaults of the data and resource folders.
 #include "engine/host/options.hpp"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +56,6 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
       inlineValue = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    auto flag = [&]() -> bool { return !inlineValue; };
     auto value = [&](std::string& out) -> bool {
       if (inlineValue) {
         out = *inlineValue;
@@ -71,7 +68,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
 
     std::string v;
     if (name == "--offscreen" || name == "--demo" || name == "--help" || name == "-h") {
-      if (!flag()) return fail(name + " takes no value");
+      if (inlineValue) return fail(name + " takes no value");
       if (name == "--offscreen")
         o.offscreen = true;
       else if (name == "--demo")
