@@ -444,3 +444,54 @@ TEST(Bathroom, AHubVisitOnATwiceAsLargeScreenIsFinishedAndOnlyRaisesTheCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten minutes of game time of random taps and strokes all over the bathroom, from the hub and
+// from the roster, with a look at the screen now and then: the program must neither crash nor
+// report anything to the sanitizers, and the roster file must stay readable.
+TEST(Bathroom, TenMinutesOfRandomTapsAndStrokesLeaveNoCrashAndAReadableRoster) {
+  Scenario s;
+  s.fixture("bathroom/two-pets");
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::string script =
+      "wait 1\ntap-picture btnPlay1.png\nwait 1\ntap-picture stage1.png\nwait 2\n"
+      "tap-picture btnTinaSelect.png\nwait 1\ntap 202 410\nwait 2\n";
+  double played = 0;
+  int shots = 0;
+  while (played < 600) {
+    const int x = next(1368), y = next(912);
+    // The home button would end the visit: the monkey stays in the bathroom.
+    if (x < 170 && y < 170) continue;
+    if (next(3) == 0) {
+      script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+      played += 2.0 / 60;
+    } else {
+      const double seconds = 0.1 + next(5) / 10.0;
+      script += "drag " + std::to_string(x) + " " + std::to_string(y) + " " +
+                std::to_string(next(1368)) + " " + std::to_string(next(912)) + " " +
+                std::to_string(seconds) + "\n";
+      played += seconds;
+    }
+    if (next(4) == 0) {
+      script += "wait 0.5\n";
+      played += 0.5;
+    }
+    if (played > 30 * (shots + 1)) {
+      script += "screenshot " + s.file("monkey.png") + "\n";
+      ++shots;
+    }
+  }
+  scenario::RunResult r = s.run(script);
+  EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+  EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
+  EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+  EXPECT_NE(s.readData("Data_AllVobi.plist").find("</plist>"), std::string::npos);
+  EXPECT_TRUE(r.logged("El Pochino ya existe"));
+}
+
+}  // namespace
