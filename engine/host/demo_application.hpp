@@ -1,4 +1,4 @@
-// demo_application.hpp: a small scene that shows the engine at work, run until the game starts.
+// demo_application.hpp: a small scene that shows the engine at work (the program's --demo).
 #pragma once
 
 #include <memory>
@@ -15,9 +15,9 @@ namespace engine {
 // What scenario tests of the host rely on: the layer's children carry tags 1 (moving pet,
 // "homeVobi1.png", back and forth over 4 s), 2 (turning settings button), 4 (title label),
 // 5 (tap counter label, "taps: N"), 6 (a name field of at most 12 characters at (W / 2,
-// 0.74 H), attached by a tap, logging "demo field event TYPE: TEXT"); the play button "btnPlay1.png" (tag 3) sits in a menu and
-// logs "demo play"; every tap elsewhere logs "demo tap N at X,Y" in window pixels; the back
-// gesture logs "demo back gesture".
+// 0.74 H), attached by a tap, logging "demo field event TYPE: TEXT"); the play button
+// "btnPlay1.png" (tag 3) sits in a menu and logs "demo play"; every tap elsewhere logs "demo tap N
+// at X,Y" in window pixels; the back gesture logs "demo back gesture".
 std::unique_ptr<Application> makeDemoApplication();
 
 }  // namespace engine
