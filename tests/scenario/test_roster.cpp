@@ -441,3 +441,57 @@ TEST(Roster, TheFoodBannerStandsInForAMissingRosterBannerForTheWholeVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two minutes of game time of quick mode switches, strokes along the strip and taps between the
+// cards, with a runaway message up at the start: the program must neither crash nor report
+// anything to the sanitizers, and must still be in the roster with its files readable.
+TEST(Roster, TwoMinutesOfRandomModeTapsAndStripStrokesLeaveNoCrash) {
+  Scenario s;
+  s.fixture("roster/runaway-capsule");
+  std::uint32_t seed = 2024;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  const int modeX[] = {843, 993, 1143};
+  std::string script = kToRoster;
+  double played = 0;
+  while (played < 120) {
+    switch (next(4)) {
+      case 0:
+        script += "tap " + std::to_string(modeX[next(3)]) + " 75\n";
+        break;
+      case 1:  // between the cards and the top row, or below the name plates
+        script += "tap " + std::to_string(200 + next(900)) + " " +
+                  std::to_string(next(2) ? 160 + next(40) : 730 + next(180)) + "\n";
+        break;
+      default: {
+        // Along the strip: a stroke that hardly moves sideways would be a tap on a card.
+        const double seconds = 0.1 + next(5) / 10.0;
+        const int from = next(1368);
+        const int to = (from + 100 + next(1168)) % 1368;
+        script += "drag " + std::to_string(from) + " " + std::to_string(250 + next(350)) + " " +
+                  std::to_string(to) + " " + std::to_string(250 + next(350)) + " " +
+                  std::to_string(seconds) + "\n";
+        played += seconds;
+      }
+    }
+    played += 2.0 / 60;
+    if (next(3) == 0) {
+      script += "wait 0.3\n";
+      played += 0.3;
+    }
+  }
+  script += "wait 1\ndump " + s.file("tree.json") + "\n";
+  RunResult r = s.run(script);
+  EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+  EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
+  EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+  EXPECT_FALSE(r.logged("SelectVobi "));  // no stroke opened a card
+  EXPECT_TRUE(picture(s.readJson(s.file("tree.json")), "FondoSelectVobie.png"));
+  EXPECT_NE(s.readData("Data_AllVobi.plist").find("</plist>"), std::string::npos);
+}
+
+}  // namespace
