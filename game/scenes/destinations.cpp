@@ -1,6 +1,7 @@
 // destinations.cpp: which scene each place of the game opens.
 #include "game/scenes/destinations.hpp"
 
+#include "game/appearance/create_vobi.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/minigame/mini_game_memory.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
@@ -33,7 +34,7 @@ std::shared_ptr<engine::Scene> rosterScene() {
 }
 
 std::shared_ptr<engine::Scene> createScene() {
-  return PlaceholderScene::scene("CreateVobi", [] { return rosterScene(); });
+  return CreateVobi::scene();
 }
 
 std::shared_ptr<engine::Scene> bathroomScene() {
