@@ -34,6 +34,7 @@ constexpr float kHintGrow = 1.1f;
 constexpr float kHintStart = 0.01f;
 constexpr int kNameFontSize = 80;
 constexpr char kNameFont[] = "RifficFree-Bold.ttf";
+constexpr char kFliesSound[] = "soundMosca.mp3";
 constexpr engine::Color3B kNameColour{254, 254, 254};
 constexpr engine::Color3B kShadowColour{0, 0, 0};
 
@@ -158,7 +159,7 @@ bool SelectVobi::init() {
 
   buildCards();
 
-  if (fliesSound_ == 1) engine::Audio::shared().playEffect("soundMosca.mp3", true);
+  if (fliesSound_ == 1) engine::Audio::shared().playEffect(kFliesSound, true);
 
   auto hint = engine::Sprite::create(english() ? "MensajeSelect_EN.png" : "MensajeSelect.png");
   hint->setScale(kHintStart);
@@ -448,6 +449,18 @@ void SelectVobi::onEnter() {
   engine::Audio& audio = engine::Audio::shared();
   audio.setBackgroundMusicVolume(0.15f);
   audio.playBackgroundMusic("soundBgSelect.mp3", true);
+  if (fliesSound_ == 1) scheduleUpdate();
+}
+
+void SelectVobi::update(float) {
+  // The scene that faded out leaves only when the fade ends, and a room stops every effect as
+  // it leaves, the flies' loop started at creation included: once the roster stands alone, the
+  // flies buzz again if they went quiet.
+  if (engine::Director::getInstance().isInTransition()) return;
+  unscheduleUpdate();
+  const std::vector<std::string>& loops = engine::Audio::shared().loopingEffects();
+  if (std::find(loops.begin(), loops.end(), kFliesSound) == loops.end())
+    engine::Audio::shared().playEffect(kFliesSound, true);
 }
 
 void SelectVobi::onExit() {

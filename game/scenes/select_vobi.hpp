@@ -42,6 +42,9 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
 
   void onEnter() override;
   void onExit() override;
+  // Runs from the moment the scene becomes active while the flies' loop should play, until the
+  // fade into the scene has ended.
+  void update(float dt) override;
 
   // Menu handlers; the sender's tag is the slot for cards, capsules and the add button.
   void actionBack(engine::MenuItem* sender);

@@ -51,10 +51,21 @@ class RosterSounds : public engine_test::EngineTest {
     game::DicAllVobi->setObject("Vobi" + std::to_string(slot), pet);
   }
 
-  static bool fliesLoop() {
+  static int fliesLoops() {
+    int n = 0;
     for (const std::string& e : engine::Audio::shared().loopingEffects())
-      if (e == "soundMosca.mp3") return true;
-    return false;
+      if (e == "soundMosca.mp3") ++n;
+    return n;
+  }
+  static bool fliesLoop() { return fliesLoops() > 0; }
+};
+
+// A room that silences every effect when it leaves, as the care rooms do.
+class QuietingRoom : public engine::Layer {
+ public:
+  void onExit() override {
+    engine::Audio::shared().stopAllEffects();
+    engine::Layer::onExit();
   }
 };
 
@@ -79,6 +90,28 @@ TEST_F(RosterSounds, TheFliesLoopOnlyWhileACardShowsFliesAndStopWhenTheSceneLeav
     director.replaceScene(engine::Scene::create(), 0.5f);
     frames(40);
     EXPECT_FALSE(fliesLoop()) << "after leaving, bath " << c.bath << " food " << c.food;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterSounds, TheFliesBuzzOnceTheRosterStandsAloneWhicheverSceneItReplaced) {
+  for (bool quieting : {true, false}) {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    auto before = engine::Scene::create();
+    if (quieting) before->addChild(std::make_shared<QuietingRoom>());
+    director.runWithScene(before);
+    frames(1);
+    game::DicAllVobi = engine::Dictionary::create();
+    addPet(0, true, false);
+    director.replaceScene(game::SelectVobi::scene(), 0.5f);
+    frames(40);
+    // One loop, not two: a scene that let the effects play leaves the first one running.
+    EXPECT_EQ(fliesLoops(), 1) << (quieting ? "after a room" : "after the hub");
+    engine::Audio::shared().stopAllEffects();
   }
 }
 
