@@ -405,6 +405,13 @@ std::vector<OptionCase> optionCases() {
        [](T& t) { return t.bar(1) + T::item(1, 3); },
        {{"arms", "3"}},
        {{kArms, "Arms3_3.png"}}},
+      {"a style looked at but no colour chosen leaves the eyes as they were",
+       [](T& t) {
+         const std::string style = t.bar(2) + T::item(1, 0);
+         return style + t.bar(0) + T::item(1, 2);
+       },
+       {{"body", "2"}},
+       {{kBody, "Body2.png"}, {kHead, "Head2.png"}, {kArms, "Arms2_9.png"}}},
       {"an eye style and colour",
        [](T& t) { return t.bar(2) + T::item(1, 0) + T::item(2, 3); },
        {{"eyesStyle", "0"}, {"eyesColor", "3"}},

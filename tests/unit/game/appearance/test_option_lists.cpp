@@ -306,6 +306,35 @@ TEST_F(OptionListsTest, TheTouchCatcherCoversOnlyTheScreenRightOfTheOpenPanels) 
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(OptionListsTest, TheShopsListsHaveTwoPanelsNoMarkersAndNoBusyFlag) {
+  startScene();
+  picture("btnHexaShop1.png", 150, 150);
+  OptionListsStyle style = OptionListsStyle::shop();
+  OptionLists shop(style, OptionListsGeometry::measure(style, 0, 0));
+  shop.addPanelBackgrounds(*layer_);
+  shop.addPanelViews(*layer_, this);
+  shop.addArrows(*layer_, 5);
+  EXPECT_EQ(shop.panelView(3), nullptr);
+  EXPECT_EQ(shop.arrow(5)->getTag(), 5);
+  EXPECT_EQ(shop.arrow(6), nullptr);
+  game::Appearance glasses;
+  glasses.lentsStyle = 2;
+  const auto recipe = game::listRecipe(game::OptionList::ShopGlassesColours, glasses, *purchases_);
+  shop.createListScroll(
+      *layer_, 2, recipe, game::listButtons(recipe, glasses, *purchases_),
+      [](const game::ListButton&) { return [](engine::MenuItem*) {}; }, [](engine::MenuItem*) {});
+  EXPECT_FALSE(shop.busy());
+  EXPECT_EQ(layer_->getNumberOfRunningActions(), 0);  // no timer for a busy flag
+  int overlays = 0;
+  for (const auto& child : shop.panelView(2)->getContainer()->getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+    if (!sprite) continue;
+    EXPECT_NE(sprite->getPictureName(), game::kMarkerIcon);
+    overlays += static_cast<int>(sprite->getChildrenCount());
+  }
+  EXPECT_EQ(overlays, 5);  // each frame colour carries its glass
+}
+
 TEST_F(OptionListsTest, TheOpenOptionSwapsItsBarPicturesUntilAnotherOpensOrTheMarkClears) {
   lists_.addOptionBar(*layer_, this, [](engine::MenuItem*) {});
   const auto normal = [&](int tag) { return lists_.barButton(tag)->normalPictureName(); };
