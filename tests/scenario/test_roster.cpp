@@ -135,8 +135,12 @@ TEST(Roster, AnEmptyRosterOffersThreeFixedCapsulesAndTheThirdOpensSlotTwo) {
   // They stand on the layer, not in the strip, which stays empty.
   EXPECT_TRUE((*scrollView(tree))["children"][0]["children"].empty());
   EXPECT_FALSE(button(tree, "addVobie.png"));
+  // The create scene hatched the pet of slot 2, and of no other slot.
   EXPECT_TRUE(r.logged("SelectVobi 2"));
-  EXPECT_FALSE(r.logged("SelectVobi 0"));
+  const std::string roster = s.readData("Data_AllVobi.plist");
+  EXPECT_NE(record(roster, 2), "");
+  EXPECT_EQ(record(roster, 0), "");
+  EXPECT_EQ(record(roster, 1), "");
 }
 
 TEST(Roster, TwoPetsShowTwoCardsAndAThirdPlaceAsACapsuleWithoutAnAddButton) {
@@ -192,6 +196,13 @@ TEST(Roster, TheAddButtonTurnsIntoACapsuleOfADrawnColourThatStaysAcrossVisits) {
     EXPECT_FALSE(button(tree, "addVobie.png")) << dump;
   }
   EXPECT_EQ(count(r, "NewCapsule:3"), 1);  // read back on the second visit
+
+  // The capsule waits until it is hatched: then the create scene makes the pet of slot 3.
+  r = s.run(kToRoster + "tap-picture " + capsule + "\nwait 1\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.logged("SelectVobi 3"));
+  EXPECT_NE(record(s.readData("Data_AllVobi.plist"), 3), "");
+  EXPECT_EQ(value(s.readData("Preferences.plist"), "NewCapsule"), "-1");
 }
 
 TEST(Roster, EachCardShowsOnlyTheSignOfItsMostUrgentNeed) {
