@@ -131,8 +131,9 @@ void drawCream(const std::filesystem::path& p) {
   std::mt19937 rng = seededFor("jabonCrema.png");
   std::vector<care::Puff> puffs;
   // A flat creamy smear across the belly, wavier than foam.
+  // The end puffs, the largest, stay inside the picture with their outline.
   for (int i = 0; i < 9; ++i) {
-    double x = 24 + i * (kCream.w - 48) / 8.0;
+    double x = 30 + i * (kCream.w - 60) / 8.0;
     double r = 16 + 8 * std::sin(i * 1.7) * std::sin(i * 1.7);
     puffs.push_back({x, kCream.h / 2.0 + 6 * std::sin(i * 2.3), r});
   }

@@ -323,8 +323,8 @@ void drawBigBrush(const std::filesystem::path& p, bool done) {
       care::sparkle(cr, sx, sy, sr, palette::yellow, 2.5);
     }
   } else {
-    // Foamy paste on the bristles while brushing.
-    pasteRibbon(cr, {{axis - 26, 8}, {axis - 8, 2}, {axis + 10, 8}, {axis + 26, 3}}, 10);
+    // Foamy paste on the bristles while brushing, kept clear of the picture's top edge.
+    pasteRibbon(cr, {{axis - 26, 16}, {axis - 8, 10}, {axis + 10, 16}, {axis + 26, 11}}, 10);
   }
   c.save(p);
 }

@@ -94,11 +94,12 @@ CONTENT_FAMILY(kitchen_clouds) {
   }
   // The two milk choices over the new bottle: a carton, or powder with its scoop.
   addIcon(jobs, "nubeMilkCaja.png", kCarton, 0.95, [](cairo_t* cr) { paintCarton(cr, 0); });
-  addIcon(jobs, "nubeMilkPolvo.png", kCanOnTable, 0.9, [](cairo_t* cr) {
+  // The scoop rests in the open can with its handle over the rim, inside the bubble.
+  addIcon(jobs, "nubeMilkPolvo.png", kCanOnTable, 0.8, [](cairo_t* cr) {
     paintPowderCan(cr, true);
-    cairo_translate(cr, 40, 4);
-    cairo_rotate(cr, -0.5);
-    cairo_scale(cr, 0.55, 0.55);
+    cairo_translate(cr, 22, 22);
+    cairo_rotate(cr, -0.3);
+    cairo_scale(cr, 0.5, 0.5);
     paintScoop(cr, 1);
   });
   // The cupcake's three layers stack in the cloud exactly as on the table.
@@ -108,7 +109,15 @@ CONTENT_FAMILY(kitchen_clouds) {
   }
   for (int i = 0; i < kCupcakeGlazes; ++i) {
     addIcon(jobs, "nubeCupcakeLustre" + std::to_string(i) + ".png", kCupcake, 0.98,
-            [i](cairo_t* cr) { paintCupcakeLayer(cr, CupcakeLayer::Glaze, i, 0); });
+            [i](cairo_t* cr) {
+              // A faint cup under the frosting: on its own, a swirl of chocolate frosting reads
+              // as something else entirely.
+              cairo_push_group(cr);
+              paintCupcakeLayer(cr, CupcakeLayer::Base, 0, 0);
+              cairo_pop_group_to_source(cr);
+              cairo_paint_with_alpha(cr, 0.3);
+              paintCupcakeLayer(cr, CupcakeLayer::Glaze, i, 0);
+            });
   }
   for (int i = 0; i < kCupcakeDecorations; ++i) {
     addIcon(jobs, "nubeCupcakeDeco" + std::to_string(i) + ".png", kCupcake, 0.98,

@@ -88,14 +88,18 @@ void topBar(const std::filesystem::path& path, int width, Rgba base) {
   cairo_rectangle(cr, 0, height - 3, width, 3);
   setColor(cr, darker(base, 0.3));
   cairo_fill(cr);
+  // The scallops run from the right end, where both bars meet the window's edge.
+  auto scallops = [&] {
+    const double step = 60;
+    for (double x = width; x > 0; x -= step) {
+      cairo_curve_to(cr, x - step * 0.2, edge + 16, x - step * 0.8, edge + 16, x - step, edge);
+    }
+  };
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, width, 0);
   cairo_line_to(cr, width, edge);
-  const double step = 60;
-  for (double x = width; x > 0; x -= step) {
-    cairo_curve_to(cr, x - step * 0.2, edge + 16, x - step * 0.8, edge + 16, x - step, edge);
-  }
+  scallops();
   cairo_close_path(cr);
   fillSoft(cr, base, 0, height);
   cairo_save(cr);
@@ -108,6 +112,11 @@ void topBar(const std::filesystem::path& path, int width, Rgba base) {
     }
   }
   cairo_restore(cr);
+  // Only the scalloped edge is outlined: an outline down the bar's ends would show as a seam
+  // where the bar meets the second bar beside the home button.
+  cairo_new_path(cr);
+  cairo_move_to(cr, width, edge);
+  scallops();
   stroke(cr, 6);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 10);
@@ -226,7 +235,9 @@ CONTENT_FAMILY(option_chrome) {
   const Rgba bar = hex(0xc8a8f5), panel1 = hex(0x9fd4ff), panel2 = hex(0xa8ecc8),
              panel3 = hex(0xffd0a0), shopPanel = hex(0xffc2dc);
   jobs.push_back({"bgbarraSuperior.png", [bar](P p) { topBar(p, 1218, bar); }});
-  jobs.push_back({"bgbarraSuperior_.png", [bar](P p) { topBar(p, 1368, darker(bar, 0.08)); }});
+  // The second bar, behind the first across the whole width, in the same colour so that the two
+  // read as one.
+  jobs.push_back({"bgbarraSuperior_.png", [bar](P p) { topBar(p, 1368, bar); }});
   jobs.push_back({"bgbarraLateral1.png", [panel1](P p) { sidePanel(p, panel1); }});
   jobs.push_back({"bgbarraLateral2.png", [panel2](P p) { sidePanel(p, panel2); }});
   jobs.push_back({"bgbarraLateral3.png", [panel3](P p) { sidePanel(p, panel3); }});

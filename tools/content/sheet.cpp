@@ -75,34 +75,65 @@ Cell pictureCell(const fs::path& dir, const std::string& file) {
 }
 
 // Appends the pages of a set of pictures, one run of pages per cell size class.
-void addPictureGrid(std::vector<Page>& pages, const fs::path& dir, const std::string& base,
-                    const std::string& title, const std::vector<std::string>& files,
-                    bool evenColumns = false) {
-  std::vector<std::vector<Cell>> byClass(std::size(kClasses));
+// The sections of a set of pictures, one per cell size class.
+std::vector<Section> pictureSections(const fs::path& dir, const std::vector<std::string>& files,
+                                     bool evenColumns = false) {
+  std::vector<Section> sections;
+  for (const CellClass& c : kClasses)
+    sections.push_back(section(c.width, c.height, 2, {}));
   for (const std::string& file : files) {
     const auto [w, h] = pngSize(dir / file);
     std::size_t c = 0;
     while (std::max(w, h) > kClasses[c].limit)
       ++c;
-    byClass[c].push_back(pictureCell(dir, file));
+    sections[c].cells.push_back(pictureCell(dir, file));
   }
-  for (std::size_t c = 0; c < byClass.size(); ++c) {
-    int columns = columnsFor(kClasses[c].width);
-    if (evenColumns && columns > 1) columns -= columns % 2;
-    paginate(pages, base, title, kClasses[c].width, kClasses[c].height, columns, 2,
-             std::move(byClass[c]));
+  for (Section& s : sections) {
+    if (evenColumns && s.columns > 1) s.columns -= s.columns % 2;
   }
+  return sections;
 }
 
 // A set of pictures in one cell size: the avatar layers and the option icons are well over a
 // thousand pictures, and they read well at a third or two thirds of their size.
-void addFixedGrid(std::vector<Page>& pages, const fs::path& dir, const std::string& base,
-                  const std::string& title, const std::vector<std::string>& files, int width,
-                  int height) {
+Section fixedSection(const fs::path& dir, const std::vector<std::string>& files, int width,
+                     int height) {
   std::vector<Cell> cells;
   for (const std::string& file : files)
     cells.push_back(pictureCell(dir, file));
-  paginate(pages, base, title, width, height, columnsFor(width), 2, std::move(cells));
+  return section(width, height, 2, std::move(cells));
+}
+
+// An option icon as a list shows it: its canvas is twice its button and centred on the button's
+// lower-left corner, so the button and the art fill the canvas' upper-right quarter.
+Cell iconCell(const fs::path& dir, const std::string& file) {
+  Cell cell;
+  cell.lines = {file};
+  cell.shows = {file};
+  const char* button = file.rfind("btnOption", 0) == 0       ? "btnHexaSup.png"
+                       : file.rfind("btnShopOption", 0) == 0 ? "btnHexaShop1.png"
+                                                             : "btnHexaLat1.png";
+  cell.draw = [dir, file, button](cairo_t* cr, double w, double h) {
+    const Picture icon(dir / file), hexagon(dir / button);
+    if (!icon.ok()) return drawFitted(cr, icon, w, h);
+    // The quarter and a margin round it, for art that reaches past the button.
+    const double quarter = icon.width() / 2.0, margin = 20;
+    const double scale = std::min(1.0, std::min(w, h) / (quarter + 2 * margin));
+    cairo_save(cr);
+    cairo_translate(cr, (w - (quarter + 2 * margin) * scale) / 2,
+                    (h - (quarter + 2 * margin) * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, margin - quarter, margin);
+    if (hexagon.ok()) {
+      cairo_set_source_surface(cr, hexagon.surface(), quarter, 0);
+      cairo_paint(cr);
+    }
+    cairo_set_source_surface(cr, icon.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return DrawNote{"on " + std::string(button)};
+  };
+  return cell;
 }
 
 // Every English text picture with its Spanish partner, in the four naming styles the game uses
@@ -249,8 +280,14 @@ std::vector<Cell> stripCells(const fs::path& dir, const Strip& strip) {
   }
   if (maxW == 0 || maxH == 0) return {};
   const int cellWidth = kPageWidth - 40;
-  const double scale = std::min(
-      {1.0, static_cast<double>(kStripHeight) / maxH, static_cast<double>(cellWidth) / maxW});
+  // A strip stays on one row when its frames can still be seen there at half size or more, and
+  // small frames are enlarged (up to 2.5 times) towards the strip's height; longer strips wrap.
+  const std::size_t n = strip.frames.size();
+  const double tall = static_cast<double>(kStripHeight) / maxH;
+  const double oneRow = (cellWidth - (n - 1.0) * kFrameGap) / (n * static_cast<double>(maxW));
+  const double scale = oneRow >= std::min(0.5, tall)
+                           ? std::min({2.5, tall, oneRow})
+                           : std::min({1.0, tall, cellWidth * 1.0 / maxW});
   const double slot = maxW * scale;
   const std::size_t perRow = std::max<std::size_t>(
       1, static_cast<std::size_t>((cellWidth + kFrameGap) / (slot + kFrameGap)));
@@ -277,7 +314,7 @@ std::vector<Cell> stripCells(const fs::path& dir, const Strip& strip) {
         cairo_set_line_width(cr, 1);
         cairo_set_source_rgba(cr, 0.35, 0.30, 0.55, 0.45);
         cairo_stroke(cr);
-        DrawNote frameNote = drawLook(cr, dir, frames[i], slot, maxH * scale);
+        DrawNote frameNote = drawLook(cr, dir, frames[i], slot, maxH * scale, scale);
         if (frameNote.fault) note = frameNote;
         cairo_restore(cr);
       }
@@ -331,18 +368,23 @@ int writeSheets(const fs::path& from, const fs::path& to, const std::vector<Made
     std::sort(list.begin(), list.end(), variantOrder);
     if (family == "avatar") {
       std::vector<std::string> full, mini;
-      for (const std::string& file : list)
+      for (const std::string& file : list) {
         (file.rfind("mini", 0) == 0 ? mini : full).push_back(file);
-      addFixedGrid(pages, from, family, "avatar layers, full set", full, 200, 260);
-      addFixedGrid(pages, from, family + "-mini", "avatar layers, small set", mini, 134, 174);
+      }
+      paginate(pages, family, "avatar layers, full set", {fixedSection(from, full, 200, 260)});
+      paginate(pages, family + "-mini", "avatar layers, small set",
+               {fixedSection(from, mini, 134, 174)});
     } else if (family == "option_icons") {
-      addFixedGrid(pages, from, family, "option icons", list, 200, 200);
+      std::vector<Cell> cells;
+      for (const std::string& file : list)
+        cells.push_back(iconCell(from, file));
+      paginate(pages, family, "option icons on their buttons", {section(190, 190, 2, cells)});
     } else {
-      addPictureGrid(pages, from, family, family, list);
+      paginate(pages, family, family, pictureSections(from, list));
     }
   }
-  addPictureGrid(pages, from, "languages", "text pictures: Spanish, then English",
-                 languagePairs(pictures), true);
+  paginate(pages, "languages", "text pictures: Spanish, then English",
+           pictureSections(from, languagePairs(pictures), true));
 
   std::vector<Cell> full, mini;
   std::vector<Look> looks = sceneLooks();
@@ -355,10 +397,9 @@ int writeSheets(const fs::path& from, const fs::path& to, const std::vector<Made
     const Look small = miniLook(looks[i]);
     if (i >= scenes && allPresent(pictures, small)) mini.push_back(lookCell(from, small));
   }
-  paginate(pages, "looks-full", "avatar looks, full set (scene looks first)", 330, 390,
-           columnsFor(330), 5, std::move(full));
-  paginate(pages, "looks-mini", "avatar looks, small set", 200, 260, columnsFor(200), 5,
-           std::move(mini));
+  paginate(pages, "looks-full", "avatar looks, full set (scene looks first)",
+           {section(330, 390, 5, std::move(full))});
+  paginate(pages, "looks-mini", "avatar looks, small set", {section(200, 260, 5, std::move(mini))});
 
   std::vector<Cell> strips;
   for (const Strip& strip : allStrips(pictures)) {
@@ -366,10 +407,24 @@ int writeSheets(const fs::path& from, const fs::path& to, const std::vector<Made
       strips.push_back(std::move(cell));
   }
   paginate(pages, "animations", "frame animations and swapped pictures, in the order shown",
-           kPageWidth - 40, kStripHeight, 1, 2, std::move(strips));
+           {{kPageWidth - 40, kStripHeight, 1, 2, std::move(strips)}});
   numberPages(pages);
 
   fs::create_directories(to);
+  // Pages of an earlier run that this one may not make again (its index names them); nothing
+  // else in the folder is touched.
+  {
+    std::ifstream earlier(to / "index.txt");
+    std::set<std::string> stale;
+    for (std::string line; std::getline(earlier, line);)
+      stale.insert(line.substr(0, line.find('\t')));
+    for (const std::string& page : stale) {
+      if (page.find('/') == std::string::npos && endsWith(page, ".png")) {
+        std::error_code ignored;
+        fs::remove(to / page, ignored);
+      }
+    }
+  }
   std::atomic<std::size_t> next{0};
   std::mutex errorMutex;
   std::exception_ptr error;
@@ -392,9 +447,11 @@ int writeSheets(const fs::path& from, const fs::path& to, const std::vector<Made
 
   std::ofstream index(to / "index.txt");
   for (const Page& page : pages) {
-    for (const Cell& cell : page.cells) {
-      for (const std::string& file : cell.shows)
-        index << page.file << '\t' << file << '\n';
+    for (const Section& s : page.sections) {
+      for (const Cell& cell : s.cells) {
+        for (const std::string& file : cell.shows)
+          index << page.file << '\t' << file << '\n';
+      }
     }
   }
   if (!index.flush()) throw std::runtime_error("cannot write " + (to / "index.txt").string());

@@ -137,7 +137,7 @@ Look miniLook(const Look& look) {
 }
 
 DrawNote drawLook(cairo_t* cr, const std::filesystem::path& dir,
-                  const std::vector<std::string>& layers, double w, double h) {
+                  const std::vector<std::string>& layers, double w, double h, double maxScale) {
   DrawNote note;
   int width = 0, height = 0;
   for (const std::string& layer : layers) {
@@ -152,7 +152,7 @@ DrawNote drawLook(cairo_t* cr, const std::filesystem::path& dir,
       note = {layer + " is not canvas size", true};
       continue;
     }
-    const double scale = std::min({1.0, w / width, h / height});
+    const double scale = std::min({maxScale, w / width, h / height});
     cairo_save(cr);
     cairo_translate(cr, (w - width * scale) / 2, (h - height * scale) / 2);
     cairo_scale(cr, scale, scale);

@@ -29,9 +29,10 @@ std::vector<Look> randomLooks(int count);
 // The same look in the small set ("mini" before every layer name).
 Look miniLook(const Look& look);
 
-// Paints the layers from `dir` one over the other, fitted into w x h. Reports a fault when a
-// layer is missing or its size differs from the first layer's.
+// Paints the layers from `dir` one over the other, fitted into w x h and enlarged by at most
+// `maxScale`. Reports a fault when a layer is missing or its size differs from the first one's.
 DrawNote drawLook(cairo_t* cr, const std::filesystem::path& dir,
-                  const std::vector<std::string>& layers, double w, double h);
+                  const std::vector<std::string>& layers, double w, double h,
+                  double maxScale = 1.0);
 
 }  // namespace content::sheet

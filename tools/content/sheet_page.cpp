@@ -145,26 +145,36 @@ int columnsFor(int cellWidth) {
   return std::max(1, (kPageWidth - 2 * kMargin + kGap) / (cellWidth + kGap));
 }
 
+Section section(int cellWidth, int cellHeight, int textLines, std::vector<Cell> cells) {
+  return {cellWidth, cellHeight, columnsFor(cellWidth), textLines, std::move(cells)};
+}
+
 void paginate(std::vector<Page>& out, const std::string& base, const std::string& title,
-              int cellWidth, int cellHeight, int columns, int textLines, std::vector<Cell> cells) {
-  if (cells.empty()) return;
-  const int rows =
-      std::max(1, (kMaxPageHeight - kTitleHeight - kMargin) / rowHeight(cellHeight, textLines));
-  const std::size_t perPage = static_cast<std::size_t>(rows * columns);
-  const std::size_t pages = (cells.size() + perPage - 1) / perPage;
-  for (std::size_t p = 0; p < pages; ++p) {
-    Page page;
-    page.base = base;
-    page.title = title;
-    page.cellWidth = cellWidth;
-    page.cellHeight = cellHeight;
-    page.columns = columns;
-    page.textLines = textLines;
-    const std::size_t end = std::min(cells.size(), (p + 1) * perPage);
-    for (std::size_t i = p * perPage; i < end; ++i)
-      page.cells.push_back(std::move(cells[i]));
-    out.push_back(std::move(page));
+              std::vector<Section> sections) {
+  Page page{base, title, "", {}};
+  int height = kTitleHeight + kMargin;
+  for (Section& s : sections) {
+    const int row = rowHeight(s.cellHeight, s.textLines);
+    std::size_t next = 0;
+    while (next < s.cells.size()) {
+      int rows = (kMaxPageHeight - height) / row;
+      if (rows < 1 && !page.sections.empty()) {
+        out.push_back(std::move(page));
+        page = Page{base, title, "", {}};
+        height = kTitleHeight + kMargin;
+        continue;
+      }
+      rows = std::max(rows, 1);
+      Section part{s.cellWidth, s.cellHeight, s.columns, s.textLines, {}};
+      const std::size_t end =
+          std::min(s.cells.size(), next + static_cast<std::size_t>(rows * s.columns));
+      for (; next < end; ++next)
+        part.cells.push_back(std::move(s.cells[next]));
+      height += row * static_cast<int>((part.cells.size() + s.columns - 1) / s.columns);
+      page.sections.push_back(std::move(part));
+    }
   }
+  if (!page.sections.empty()) out.push_back(std::move(page));
 }
 
 void numberPages(std::vector<Page>& pages) {
@@ -179,11 +189,13 @@ void numberPages(std::vector<Page>& pages) {
 }
 
 void renderPage(const Page& page, const std::filesystem::path& dir) {
-  const int rows = static_cast<int>((page.cells.size() + page.columns - 1) / page.columns);
-  const int width =
-      std::max(kPageWidth, 2 * kMargin + page.columns * (page.cellWidth + kGap) - kGap);
-  const int height = kTitleHeight + rows * rowHeight(page.cellHeight, page.textLines) + kMargin;
-  // Pages are opaque: RGB keeps them a third smaller than the game's RGBA pictures.
+  int width = kPageWidth, height = kTitleHeight + kMargin;
+  for (const Section& s : page.sections) {
+    const int rows = static_cast<int>((s.cells.size() + s.columns - 1) / s.columns);
+    width = std::max(width, 2 * kMargin + s.columns * (s.cellWidth + kGap) - kGap);
+    height += rows * rowHeight(s.cellHeight, s.textLines);
+  }
+  // Pages are opaque: RGB keeps them a quarter smaller than RGBA.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   setColor(cr, kPaper);
@@ -191,35 +203,40 @@ void renderPage(const Page& page, const std::filesystem::path& dir) {
   label(cr, page.title, kMargin, kTitleHeight / 2.0, 30, width - 2 * kMargin, kInk);
 
   cairo_pattern_t* checker = checkerPattern();
-  for (std::size_t i = 0; i < page.cells.size(); ++i) {
-    const Cell& cell = page.cells[i];
-    const double x = kMargin + static_cast<double>(i % page.columns) * (page.cellWidth + kGap);
-    const double y = kTitleHeight + static_cast<double>(i / page.columns) *
-                                        rowHeight(page.cellHeight, page.textLines);
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, page.cellWidth, page.cellHeight);
-    cairo_set_source(cr, checker);
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
-    cairo_translate(cr, x, y);
-    DrawNote note = cell.draw ? cell.draw(cr, page.cellWidth, page.cellHeight) : DrawNote{};
-    cairo_restore(cr);
-    if (note.fault) {
-      cairo_rectangle(cr, x - 2, y - 2, page.cellWidth + 4, page.cellHeight + 4);
-      cairo_set_line_width(cr, 4);
-      setColor(cr, kFault);
-      cairo_stroke(cr);
-    }
+  double top = kTitleHeight;
+  for (const Section& s : page.sections) {
+    for (std::size_t i = 0; i < s.cells.size(); ++i) {
+      const Cell& cell = s.cells[i];
+      const double x = kMargin + static_cast<double>(i % s.columns) * (s.cellWidth + kGap);
+      const double y =
+          top + static_cast<double>(i / s.columns) * rowHeight(s.cellHeight, s.textLines);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, s.cellWidth, s.cellHeight);
+      cairo_set_source(cr, checker);
+      cairo_fill_preserve(cr);
+      cairo_clip(cr);
+      cairo_translate(cr, x, y);
+      DrawNote note = cell.draw ? cell.draw(cr, s.cellWidth, s.cellHeight) : DrawNote{};
+      cairo_restore(cr);
+      if (note.fault) {
+        cairo_rectangle(cr, x - 2, y - 2, s.cellWidth + 4, s.cellHeight + 4);
+        cairo_set_line_width(cr, 4);
+        setColor(cr, kFault);
+        cairo_stroke(cr);
+      }
 
-    std::vector<std::string> lines = cell.lines;
-    if (!note.text.empty()) lines.push_back(note.text);
-    const int shown = std::min(static_cast<int>(lines.size()), page.textLines);
-    for (int l = 0; l < shown; ++l) {
-      const bool last = l + 1 == static_cast<int>(lines.size());
-      const Rgba colour = l == 0 ? kInk : (note.fault && last ? kFault : kSoftInk);
-      label(cr, lines[l], x, y + page.cellHeight + kLineHeight * (l + 0.6), l == 0 ? 15 : 13,
-            page.cellWidth, colour);
+      std::vector<std::string> lines = cell.lines;
+      if (!note.text.empty()) lines.push_back(note.text);
+      const int shown = std::min(static_cast<int>(lines.size()), s.textLines);
+      for (int l = 0; l < shown; ++l) {
+        const bool last = l + 1 == static_cast<int>(lines.size());
+        const Rgba colour = l == 0 ? kInk : (note.fault && last ? kFault : kSoftInk);
+        label(cr, lines[l], x, y + s.cellHeight + kLineHeight * (l + 0.6), l == 0 ? 15 : 13,
+              s.cellWidth, colour);
+      }
     }
+    top += rowHeight(s.cellHeight, s.textLines) *
+           static_cast<double>((s.cells.size() + s.columns - 1) / s.columns);
   }
   cairo_pattern_destroy(checker);
   cairo_destroy(cr);

@@ -50,14 +50,19 @@ struct Cell {
   std::vector<std::string> shows;  // files the cell shows, for the index
 };
 
-struct Page {
-  std::string base;                       // pages of one base are numbered together: "<base>-N.png"
-  std::string title;                      // without the page number
-  std::string file;                       // set by numberPages()
+// A run of cells of one size in a grid.
+struct Section {
   int cellWidth = 200, cellHeight = 200;  // picture area
   int columns = 1;
   int textLines = 2;
   std::vector<Cell> cells;
+};
+
+struct Page {
+  std::string base;   // pages of one base are numbered together: "<base>-N.png"
+  std::string title;  // without the page number
+  std::string file;   // set by numberPages()
+  std::vector<Section> sections;
 };
 
 inline constexpr int kPageWidth = 1840;
@@ -65,9 +70,13 @@ inline constexpr int kPageWidth = 1840;
 // The number of columns of cells `cellWidth` wide that fit a page.
 int columnsFor(int cellWidth);
 
-// Splits `cells` into pages of at most a page's height each, appended to `out`.
+// A section of cells `cellWidth` x `cellHeight` in as many columns as fit a page.
+Section section(int cellWidth, int cellHeight, int textLines, std::vector<Cell> cells);
+
+// Flows the sections, in order, into pages of at most a page's height, appended to `out`; a
+// section longer than a page continues on the next. Empty sections are dropped.
 void paginate(std::vector<Page>& out, const std::string& base, const std::string& title,
-              int cellWidth, int cellHeight, int columns, int textLines, std::vector<Cell> cells);
+              std::vector<Section> sections);
 // Names the pages "<base>-1.png", "<base>-2.png", ... in order and adds "(i/n)" to the titles.
 void numberPages(std::vector<Page>& pages);
 

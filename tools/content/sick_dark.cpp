@@ -111,6 +111,15 @@ void drawGhost(const std::filesystem::path& p, int kind, bool pressed) {
   const int w = up ? kShort : kLong, h = up ? kLong : kShort;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
+  // A party hat, a star or a held lollipop reaches past the sheet: those ghosts are drawn a
+  // little smaller, shrunk towards the tail, so that nothing is cut at the picture's edge.
+  if (g.extra == 1 || g.extra == 4 || g.extra == 5) {
+    const double s = g.extra == 1 ? 0.8 : 0.9;
+    const double tx = up ? w / 2.0 : (g.facing == Facing::Left ? w : 0.0), ty = up ? h : h / 2.0;
+    cairo_translate(cr, tx, ty);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -tx, -ty);
+  }
   const double len = kLong - 16, width = kShort - 40;
   // Local frame: head towards -y; rotate so the head leads the flight.
   double angle = g.facing == Facing::Up ? 0 : (g.facing == Facing::Left ? -M_PI / 2 : M_PI / 2);
@@ -157,11 +166,11 @@ void drawGhost(const std::filesystem::path& p, int kind, bool pressed) {
       cairo_new_path(cr);
       cairo_move_to(cr, topX - 16, topY + 8);
       cairo_line_to(cr, topX + 16, topY + 8);
-      cairo_line_to(cr, topX + 2, topY - 28);
+      cairo_line_to(cr, topX + 2, topY - 24);
       cairo_close_path(cr);
-      fillOutlined(cr, palette::sky, topY - 28, topY + 8, 3.5);
-      circle(cr, topX + 2, topY - 30, 6);
-      fillOutlined(cr, palette::yellow, topY - 36, topY - 24, 3);
+      fillOutlined(cr, palette::sky, topY - 24, topY + 8, 3.5);
+      circle(cr, topX + 2, topY - 26, 5.5);
+      fillOutlined(cr, palette::yellow, topY - 31.5, topY - 20.5, 3);
       break;
     case 4:
       star(cr, topX, topY - 4, 16, 8, 5);

@@ -81,17 +81,19 @@ void drawHeadache(const std::filesystem::path& p, int frame) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // Bolts on both sides of the head, longer as the pain throbs.
-  const double reach = 26 + 8 * frame;
+  // The longest bolt ends inside the picture.
+  const double reach = 22 + 7 * frame;
   for (int side : {-1, 1}) {
     for (double dy : {-24.0, 22.0}) {
-      double x0 = side * 172, y0 = dy;
+      double x0 = side * 160, y0 = dy;
       zigzag(cr, mark.x(x0), mark.y(y0), mark.x(x0 + side * reach), mark.y(y0 + dy * 0.5), 4);
     }
   }
-  // Stars on an orbit over the top of the head.
+  // Stars on an orbit over the top of the head. The phase keeps any two stars from lining up
+  // one above the other in every frame; the orbit stays clear of the top edge.
   for (int i = 0; i < 3; ++i) {
-    double a = (i * 120 + frame * 40) * M_PI / 180;
-    double sx = mark.x(std::cos(a) * 112), sy = mark.y(104 + std::sin(a) * 16);
+    double a = (i * 120 + 10 + frame * 40) * M_PI / 180;
+    double sx = mark.x(std::cos(a) * 112), sy = mark.y(100 + std::sin(a) * 16);
     star(cr, sx, sy, 15, 6.5, 5, -90 + frame * 20);
     fillOutlined(cr, palette::yellow, sy - 15, sy + 15, 3.5);
   }

@@ -312,9 +312,10 @@ void drawKit(const std::filesystem::path& p, bool open) {
     care::sparkle(cr, 24, 26, 10, palette::yellow, 2.5);
     care::sparkle(cr, w - 20, 24, 8, palette::yellow, 2.5);
   } else {
-    roundedRect(cr, w / 2 - 26, 6, 52, 26, 12);
+    // The handle's thick outline ends just inside the top edge.
+    roundedRect(cr, w / 2 - 26, 8, 52, 24, 12);
     stroke(cr, 14, palette::outline);
-    roundedRect(cr, w / 2 - 26, 6, 52, 26, 12);
+    roundedRect(cr, w / 2 - 26, 8, 52, 24, 12);
     stroke(cr, 7, band);
     roundedRect(cr, 8, 24, w - 16, h - 32, 18);
     fillOutlined(cr, box, 24, h - 8, kLine);

@@ -85,8 +85,9 @@ void butterflies(cairo_t* cr) {
 
 // Top left: a pet sitting on a cloud, waving.
 void petOnCloud(cairo_t* cr) {
-  pet(cr, 140, 130, 0.36, {0, 2, 4, 9, 7, 1, 3}, -6);
-  cloud(cr, 150, 250, 260);
+  // The picture hangs from the top-left corner: the cloud's round bottom stays inside it.
+  pet(cr, 140, 112, 0.34, {0, 2, 4, 9, 7, 1, 3}, -6);
+  cloud(cr, 150, 242, 240);
 }
 
 // Top right: a pet floating under three balloons.
@@ -113,8 +114,9 @@ void petWithBalloons(cairo_t* cr) {
 // Bottom left: a pet sitting in the grass with flowers.
 void petInGrass(cairo_t* cr) {
   pet(cr, 150, 150, 0.36, {3, 1, 0, 12, 0, 4, 2});
+  // The right end faces the middle of the screen: the last tuft ends inside the picture.
   for (int i = 0; i < 6; ++i)
-    grassTuft(cr, 30 + i * 50, 300, 46, hex(0x6cc457));
+    grassTuft(cr, 28 + i * 48, 300, 46, hex(0x6cc457));
   flower(cr, 40, 262, 20, palette::pink, palette::yellow);
   flower(cr, 262, 270, 17, palette::lilac, palette::yellow);
 }
@@ -126,11 +128,13 @@ void petCheering(cairo_t* cr) {
 
 // Leans on the play button's top left, holding on to it; the button covers its lower right.
 void petPeeking(cairo_t* cr) {
-  pet(cr, 150, 104, 0.235, {11, 0, 1, 4, 9, 2, 0}, -20);
+  pet(cr, 132, 104, 0.235, {11, 0, 1, 4, 9, 2, 0}, -20);
 }
 
+// Pinned to the bottom-right corner: the mound runs off the right edge, but its left end, in the
+// middle of the screen, is round.
 void flowerBed(cairo_t* cr) {
-  ellipse(cr, 230, 300, 250, 110);
+  ellipse(cr, 252, 300, 245, 110);
   fillSoft(cr, hex(0x7fcf62), 190, 300);
   stroke(cr, 6, mix(hex(0x7fcf62), palette::outline, 0.55));
   const struct {
@@ -151,7 +155,7 @@ void flowerBed(cairo_t* cr) {
     stroke(cr, 6, hex(0x5fb94f));
   }
   for (int i = 0; i < 8; ++i)
-    grassTuft(cr, 20 + i * 56, 262 - (i % 2) * 6, 60, hex(0x6cc457));
+    grassTuft(cr, 46 + i * 56, 262 - (i % 2) * 6, 60, hex(0x6cc457));
   for (const auto& f : fl)
     flower(cr, f.x, f.y, f.r, f.c, palette::yellow);
 }

@@ -309,7 +309,8 @@ void fly(cairo_t* cr, double x, double y, bool wingsUp) {
   x = 0, y = 0;
   for (int side : {-1, 1}) {
     ellipse(cr, x + side * 5, y - (wingsUp ? 8 : 2), 5, wingsUp ? 7 : 4);
-    fillFlat(cr, withAlpha(palette::white, 0.9));
+    // A pale blue tint: white wings vanish over the light cards behind them.
+    fillFlat(cr, withAlpha(lighter(palette::sky, 0.45), 0.9));
     stroke(cr, 1.5);
   }
   ellipse(cr, x, y, 6, 5);
