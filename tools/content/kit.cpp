@@ -23,11 +23,19 @@ Rgba mix(Rgba a, Rgba b, double t) {
           a.a + (b.a - a.a) * t};
 }
 
-Rgba lighter(Rgba c, double amount) { return mix(c, {1, 1, 1, c.a}, amount); }
-Rgba darker(Rgba c, double amount) { return mix(c, {0, 0, 0, c.a}, amount); }
-Rgba withAlpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
+Rgba lighter(Rgba c, double amount) {
+  return mix(c, {1, 1, 1, c.a}, amount);
+}
+Rgba darker(Rgba c, double amount) {
+  return mix(c, {0, 0, 0, c.a}, amount);
+}
+Rgba withAlpha(Rgba c, double a) {
+  return {c.r, c.g, c.b, a};
+}
 
-void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, Rgba c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 Canvas::Canvas(int width, int height)
     : width_(width),
@@ -116,7 +124,9 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_close_path(cr);
 }
 
-void circle(cairo_t* cr, double cx, double cy, double r) { ellipse(cr, cx, cy, r, r); }
+void circle(cairo_t* cr, double cx, double cy, double r) {
+  ellipse(cr, cx, cy, r, r);
+}
 
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
           double rotationDeg) {
@@ -125,7 +135,10 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     double r = (i % 2 == 0) ? outer : inner;
     double a = (rotationDeg + i * 180.0 / points) * M_PI / 180;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }

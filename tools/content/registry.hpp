@@ -31,7 +31,7 @@ struct FamilyRegistrar {
 }  // namespace content
 
 // Declares a family: CONTENT_FAMILY(bathroom) { jobs.push_back({...}); }
-#define CONTENT_FAMILY(id)                                                     \
-  static void contentFamily_##id(std::vector<content::Job>& jobs);             \
+#define CONTENT_FAMILY(id)                                                               \
+  static void contentFamily_##id(std::vector<content::Job>& jobs);                       \
   static const content::FamilyRegistrar contentRegistrar_##id(#id, &contentFamily_##id); \
   static void contentFamily_##id(std::vector<content::Job>& jobs)

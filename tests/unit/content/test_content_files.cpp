@@ -25,7 +25,8 @@ TEST(ContentFiles, EveryListedFileIsGenerated) {
   }
   EXPECT_GT(listed, 0);
   std::string sample;
-  for (std::size_t i = 0; i < missing.size() && i < 20; ++i) sample += missing[i] + " ";
+  for (std::size_t i = 0; i < missing.size() && i < 20; ++i)
+    sample += missing[i] + " ";
   EXPECT_TRUE(missing.empty()) << missing.size() << " files missing, e.g. " << sample;
 }
 
