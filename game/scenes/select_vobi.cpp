@@ -316,9 +316,16 @@ void SelectVobi::buildCards() {
   addPendingCapsuleOrAddButton(items_);
 }
 
+// Only three capsule colours exist: a damaged value would show no capsule at all, and the
+// child could never add a pet again, so it reads as the first colour.
+int SelectVobi::storedCapsuleColor() {
+  int colour = getIntPreference(prefs::kNewCapsuleColor, 0);
+  return colour >= 0 && colour <= 2 ? colour : 0;
+}
+
 void SelectVobi::addPendingCapsuleOrAddButton(int items) {
   NewCapsule = getIntPreference(prefs::kNewCapsule, -1);
-  capsuleColor_ = getIntPreference(prefs::kNewCapsuleColor, 0);
+  capsuleColor_ = storedCapsuleColor();
   engine::log("NewCapsule:%d", NewCapsule);
   const int pets = static_cast<int>(DicAllVobi->count());
   std::shared_ptr<engine::MenuItem> extra;
@@ -553,7 +560,7 @@ void SelectVobi::actionAdd(engine::MenuItem* sender) {
   setIntPreference(prefs::kNewCapsule, slot);
   setIntPreference(prefs::kNewCapsuleColor, static_cast<int>(gameRng().next() % 3));
   NewCapsule = getIntPreference(prefs::kNewCapsule, -1);
-  capsuleColor_ = getIntPreference(prefs::kNewCapsuleColor, 0);
+  capsuleColor_ = storedCapsuleColor();
   // The button goes and a capsule of the drawn colour takes its place (the menu keeps the
   // sender alive until this handler returns).
   engine::Node* menu = sender->getParent();

@@ -77,6 +77,7 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
   void buildTopMenu();
   void buildCards();
   void addPendingCapsuleOrAddButton(int items);
+  static int storedCapsuleColor();
   // Builds the pet of one card on the strip: canvas with the mini avatar, name plate, need sign.
   void createVobi(int slot, const engine::DictionaryRef& record);
   void addNamePlate(int slot);

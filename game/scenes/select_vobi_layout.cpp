@@ -30,14 +30,21 @@ engine::Vec2 RosterLayout::cardCentre(int slot) const {
   return {kGap * f * (i + 1) + card.width * f * (i + 0.5f), kCardHeight * win.height};
 }
 
+float RosterLayout::reach(int places) const {
+  const float n = static_cast<float>(places);
+  return (card.width + kGap) * f * n + kGap * f;
+}
+
+// The strip's sums keep their gaps unscaled; on screens larger than the design one that would
+// leave the last cards out of reach, so the strip is never shorter than its places and a gap.
 float RosterLayout::stripWidth(int items) const {
   const float n = static_cast<float>(items);
-  return card.width * f * n + kGap * n + kGap;
+  return std::max(card.width * f * n + kGap * n + kGap, reach(items));
 }
 
 float RosterLayout::stripWidthWithExtra(int items) const {
   const float n = static_cast<float>(items);
-  return card.width * f * (n + 1) + kGap * n + 2 * kGap;
+  return std::max(card.width * f * (n + 1) + kGap * n + 2 * kGap, reach(items + 1));
 }
 
 float RosterLayout::cardScale() const {

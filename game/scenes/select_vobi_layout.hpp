@@ -27,10 +27,13 @@ struct RosterLayout {
 
   // The centre of the card of `slot`.
   engine::Vec2 cardCentre(int slot) const;
-  // Strip width for `items` cards (the gaps in this sum are not scaled).
+  // Strip width for `items` cards (the gaps in this sum are not scaled), but never less than
+  // reach(items), so that every card can be scrolled into view.
   float stripWidth(int items) const;
   // Strip width for `items` cards and one more place at the end (pending capsule, add button).
   float stripWidthWithExtra(int items) const;
+  // The width from the strip's left edge to the end of `places` cards plus one scaled gap.
+  float reach(int places) const;
   // The scale that fits the canvas into a card. A missing picture (size 0) takes no part; with
   // nothing to fit the scale is 1.
   float cardScale() const;

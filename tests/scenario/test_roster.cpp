@@ -205,6 +205,21 @@ TEST(Roster, TheAddButtonTurnsIntoACapsuleOfADrawnColourThatStaysAcrossVisits) {
   EXPECT_EQ(value(s.readData("Preferences.plist"), "NewCapsule"), "-1");
 }
 
+TEST(Roster, ADamagedCapsuleColourStillShowsThePendingCapsule) {
+  Scenario s;
+  s.fixture("roster/three");
+  scenario::writeFile(s.dataFile("Preferences.plist"),
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                      "<dict>\n\t<key>NewCapsule</key>\n\t<integer>3</integer>\n"
+                      "\t<key>NewCapsuleColor</key>\n\t<integer>7</integer>\n</dict>\n</plist>\n");
+  RunResult r = s.run(kToRoster + "dump " + s.file("roster.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  json tree = s.readJson(s.file("roster.json"));
+  const json* pending = card(tree, 3);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ((*pending)["picture"], "VobieSelect0.png");
+}
+
 TEST(Roster, EachCardShowsOnlyTheSignOfItsMostUrgentNeed) {
   Scenario s;
   s.fixture("roster/needs");

@@ -35,7 +35,7 @@ RosterLayout layoutAt(float f) {
   return RosterLayout{{1368 * f, 912 * f}, f, {300, 390}, {200, 260}};
 }
 
-TEST(RosterLayout, CardsAreSpacedByScaledGapsWhileTheStripSumKeepsItsGapsUnscaled) {
+TEST(RosterLayout, CardsAreSpacedByScaledGapsAndTheStripAlwaysReachesTheLastCard) {
   RosterLayout one = layoutAt(1);
   EXPECT_FLOAT_EQ(one.cardCentre(0).x, 52 + 150);
   EXPECT_FLOAT_EQ(one.cardCentre(2).x, 3 * 52 + 2.5f * 300);
@@ -45,7 +45,11 @@ TEST(RosterLayout, CardsAreSpacedByScaledGapsWhileTheStripSumKeepsItsGapsUnscale
 
   RosterLayout two = layoutAt(2);
   EXPECT_FLOAT_EQ(two.cardCentre(1).x, 2 * 52 * 2 + 1.5f * 600);
-  EXPECT_FLOAT_EQ(two.stripWidth(8), 8 * 600 + 8 * 52 + 52);
+  // On a larger screen the unscaled sum would end before the last cards: the strip reaches them.
+  EXPECT_FLOAT_EQ(two.stripWidth(8), 8 * (600 + 104) + 104);
+  EXPECT_FLOAT_EQ(two.stripWidthWithExtra(8), 9 * (600 + 104) + 104);
+  RosterLayout small = layoutAt(0.5f);
+  EXPECT_FLOAT_EQ(small.stripWidth(8), 8 * 150 + 8 * 52 + 52);  // the sum, where it suffices
 }
 
 TEST(RosterLayout, TheCanvasFillsItsCardFromTheLeftEdgeAndTheNameBoxSitsBelowIt) {
