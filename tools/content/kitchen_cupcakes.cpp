@@ -306,6 +306,9 @@ void silhouettePath(cairo_t* cr) {
 }  // namespace
 
 void paintCupcakeLayer(cairo_t* cr, CupcakeLayer layer, int index, int frame) {
+  // By the last bite the frosting is gone: the bites would leave only loose bits of its
+  // outline at the cup's rim.
+  if (layer == CupcakeLayer::Glaze && frame == kEatingFrames - 1) return;
   switch (layer) {
     case CupcakeLayer::Base:
       paintBase(cr, index);
