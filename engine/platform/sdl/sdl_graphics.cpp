@@ -268,7 +268,9 @@ void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affi
                                         : a == 255 ? SDL_BLENDMODE_NONE
                                                    : SDL_BLENDMODE_BLEND);
   for (const ClampPiece& piece : pieces) {
-    Rect box = g.applyToRect(piece.region);
+    // Cut to what shows first (the clip's edges are whole pixels), so that a huge veil never
+    // reaches coordinates an int cannot hold.
+    Rect box = g.applyToRect(piece.region).intersection(cull_);
     auto x0 = static_cast<int>(std::lround(box.x)), x1 = static_cast<int>(std::lround(box.maxX()));
     auto y0 = static_cast<int>(std::lround(box.y)), y1 = static_cast<int>(std::lround(box.maxY()));
     if (x1 <= x0 || y1 <= y0) continue;
@@ -301,14 +303,16 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
   SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
   SDL_SetTextureAlphaMod(tex, q.alpha);
 
-  const PixelRect& trim = t->trim();
+  const Size trimSize{static_cast<float>(t->trim().w), static_cast<float>(t->trim().h)};
   for (const ClampPiece& piece : pieces) {
     Rect box = g.applyToRect(piece.region);
-    if (box.x >= cull_.x + cull_.w || box.maxX() <= cull_.x || box.y >= cull_.y + cull_.h ||
+    if (box.x >= cull_.maxX() || box.maxX() <= cull_.x || box.y >= cull_.maxY() ||
         box.maxY() <= cull_.y) {
       ++stats_.culled;
       continue;
     }
+    const bool inside = box.x >= cull_.x && box.y >= cull_.y && box.maxX() <= cull_.maxX() &&
+                        box.maxY() <= cull_.maxY();
     SDL_Rect src{piece.texels.x, piece.texels.y, piece.texels.w, piece.texels.h};
     QuadPath path = method.path;
     SDL_Rect dst{};
@@ -321,13 +325,15 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
       dst = {x0, y0, x1 - x0, y1 - y0};
       if (dst.w <= 0 || dst.h <= 0) continue;
       bool scaled = dst.w != src.w || dst.h != src.h;
-      bool inside =
-          x0 >= cull_.x && y0 >= cull_.y && x1 <= cull_.x + cull_.w && y1 <= cull_.y + cull_.h;
       // SDL's stretching copy loses whole texels where the clip cuts a stretched picture
       // (an edge strip magnified a thousand times may vanish), and crossing the target's edge
       // makes it stretch into a scratch surface of the whole size: triangles draw only what
       // shows, exactly.
       if (scaled && !inside) path = QuadPath::Geometry;
+    } else if (path == QuadPath::CopyEx && !inside) {
+      // A turned copy is scaled and turned whole into scratch surfaces before it is clipped:
+      // for a large picture across the edge, triangles are far cheaper and as exact.
+      path = QuadPath::Geometry;
     }
     switch (path) {
       case QuadPath::Copy: {
@@ -347,32 +353,44 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
         break;
       }
       case QuadPath::Geometry: {
-        auto tw = static_cast<float>(trim.w), th = static_cast<float>(trim.h);
-        // The piece's texels, edge strips included (their one texel spans the whole strip).
-        float u0 = piece.texels.x / tw, u1 = (piece.texels.x + piece.texels.w) / tw;
-        float v0 = piece.texels.y / th, v1 = (piece.texels.y + piece.texels.h) / th;
-        // Four triangles around the centre rather than two: SDL's software renderer turns a
-        // pair that forms an upright rectangle back into a stretching copy, with the losses
-        // described above.
-        const Rect& r = piece.region;
-        Vec2 corners[5] = {g.apply({r.x, r.y}), g.apply({r.maxX(), r.y}),
-                           g.apply({r.maxX(), r.maxY()}), g.apply({r.x, r.maxY()}),
-                           g.apply({r.midX(), r.midY()})};
-        float us[5] = {u0, u1, u1, u0, (u0 + u1) / 2}, vs[5] = {v0, v0, v1, v1, (v0 + v1) / 2};
-        SDL_Vertex v[5];
-        for (int i = 0; i < 5; ++i) {
-          v[i].position = {corners[i].x, corners[i].y};
-          v[i].color = {q.color.r, q.color.g, q.color.b, q.alpha};
-          v[i].tex_coord = {us[i], vs[i]};
-        }
-        const int indices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-        SDL_RenderGeometry(renderer_, tex, v, 5, indices, 12);
+        drawMesh(tex, meshPiece(piece, g, cull_, trimSize), trimSize, q);
         ++stats_.triangles;
         break;
       }
       case QuadPath::Nothing:
         break;
     }
+  }
+}
+
+void SdlGraphics::drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
+                           const DrawQuad& q) {
+  // SDL reads a corner's texture coordinate as a whole texel, truncated: a small push keeps
+  // float rounding from landing a corner on the texel before the one meant.
+  constexpr float kTexelNudge = 1.0f / 64;
+  const SDL_Color colour{q.color.r, q.color.g, q.color.b, q.alpha};
+  // A coordinate past the picture's edge makes it drop the whole triangle.
+  auto coord = [](float texel, float size) { return std::min((texel + kTexelNudge) / size, 1.0f); };
+  for (const MeshTriangle& triangle : mesh) {
+    // The software renderer takes a triangle's largest texel coordinate on each axis as the
+    // last texel shown rather than the edge past it: one more there keeps the mapping exact.
+    // (The mesh never ends such a cell on the picture's far edge, so this stays inside it.)
+    const MeshVertex* c = triangle.corners;
+    const float maxX = std::max({c[0].texel.x, c[1].texel.x, c[2].texel.x});
+    const float maxY = std::max({c[0].texel.y, c[1].texel.y, c[2].texel.y});
+    const bool spreadX = std::min({c[0].texel.x, c[1].texel.x, c[2].texel.x}) < maxX;
+    const bool spreadY = std::min({c[0].texel.y, c[1].texel.y, c[2].texel.y}) < maxY;
+    SDL_Vertex v[3];
+    for (int i = 0; i < 3; ++i) {
+      const float tx = c[i].texel.x + (spreadX && c[i].texel.x == maxX ? 1.0f : 0.0f);
+      const float ty = c[i].texel.y + (spreadY && c[i].texel.y == maxY ? 1.0f : 0.0f);
+      v[i].position = {c[i].target.x, c[i].target.y};
+      v[i].color = colour;
+      v[i].tex_coord = {coord(tx, texels.width), coord(ty, texels.height)};
+    }
+    // One triangle a call: given a pair that forms an upright rectangle, the software renderer
+    // turns it back into a stretching copy, with the losses described in drawQuad.
+    SDL_RenderGeometry(renderer_, tex, v, 3, nullptr, 0);
   }
 }
 

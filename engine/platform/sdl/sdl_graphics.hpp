@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/sdl/quad_mesh.hpp"
 #include "engine/platform/sdl/quad_plan.hpp"
 #include "engine/platform/sdl/sdl_text.hpp"
 #include "engine/render/graphics.hpp"
@@ -53,7 +54,8 @@ class SdlTexture final : public Texture {
 // or an offscreen surface of its own (no video subsystem needed, so it runs without a display).
 //
 // Quads take the cheapest exact path (see quad_plan.hpp): a plain copy when axis-aligned, a
-// copy with an angle for turns and mirrors, triangles for the rest; source rectangles beyond
+// copy with an angle for turns and mirrors, triangles for the rest and for stretched or turned
+// pictures that cross the clip (cut into small cells, see quad_mesh.hpp); source rectangles beyond
 // the picture repeat its edge pixels; nothing is drawn for the transparent border, for
 // invisible quads or outside the clip. Colours multiply the texels, alpha multiplies their
 // alpha; additive quads add.
@@ -109,6 +111,8 @@ class SdlGraphics final : public Graphics, public Renderer {
   void applyClip();
   void fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
                    const std::vector<ClampPiece>& pieces);
+  void drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
+                const DrawQuad& q);
   void dropRenderer();
 
   SDL_Surface* target_ = nullptr;
@@ -116,7 +120,7 @@ class SdlGraphics final : public Graphics, public Renderer {
   SDL_Renderer* renderer_ = nullptr;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
   std::vector<Rect> clips_;  // view pixels; the back is the clip in force
-  SDL_FRect cull_{};         // target pixels: where anything can show
+  Rect cull_;                // target pixels: where anything can show
   bool clipEmpty_ = false;
   FontLibrary fonts_;
   Stats stats_;

@@ -1,8 +1,11 @@
 // test_sdl_graphics.cpp: pixels drawn by the SDL backend into an offscreen surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/data/file_paths.hpp"
@@ -236,6 +239,137 @@ TEST_F(SdlGraphicsTest, TextIsMeasuredAsItIsDrawn) {
 
   style.fontFile = "/no/such/font.ttf";  // falls back, never fails
   EXPECT_TRUE(g_->renderText("x", style).texture);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose every pixel names its own place: red and green the low bits of x and y, blue
+// their high bits (never above 31, so the blue clear colour is never mistaken for a texel).
+std::vector<std::uint32_t> placePattern(int w, int h) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      auto blue = static_cast<std::uint32_t>((x >> 8) | ((y >> 8) << 3));
+      pixels.push_back(0xFF000000u | (static_cast<std::uint32_t>(x & 0xFF) << 16) |
+                       (static_cast<std::uint32_t>(y & 0xFF) << 8) | blue);
+    }
+  }
+  return pixels;
+}
+
+// Large pictures stretched, turned, sheared or mirrored across the edges of the target are cut
+// into triangles the software renderer can take (it used to read far outside the picture and
+// crash on a bathroom towel twice the normal size). Every pixel must show the texel that the
+// transform puts there (within the renderer's half-pixel rounding), and none outside it.
+TEST(SdlGraphicsMesh, PicturesAcrossTheTargetsEdgeShowTheTexelTheTransformPutsAtEachPixel) {
+  constexpr int kW = 640, kH = 480, kPicW = 2000, kPicH = 600;
+  auto g = SdlGraphics::createOffscreen(kW, kH);
+  ASSERT_TRUE(g && g->ready());
+  auto picture = g->makeTexture(kPicW, kPicH, placePattern(kPicW, kPicH));
+  ASSERT_TRUE(picture);
+
+  auto turn = [](float x, float y, float degrees, float sx, float sy) {
+    float r = -degrees * 3.14159265358979f / 180;
+    float c = std::cos(r), s = std::sin(r);
+    return Affine{c * sx, s * sx, -s * sy, c * sy, x, y};
+  };
+  struct Case {
+    const char* what;
+    Affine transform;  // view space, the source's lower-left corner at its origin
+    Rect source;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {"twice the size across every edge",
+       Affine{2, 0, 0, 2, -900, -300},
+       {0, 0, 2000, 600},
+       false,
+       false},
+      {"turned and tripled", turn(300, -200, 30, 3, 3), {0, 0, 2000, 600}, false, false},
+      {"sheared",
+       turn(320, 240, 0, 2.5f, 1.5f) * turn(-600, -300, 35, 1, 1),
+       {0, 0, 2000, 600},
+       false,
+       false},
+      {"forty times, flipped, one corner in view",
+       turn(-4000, -1000, 0, 40, 40),
+       {0, 0, 2000, 600},
+       true,
+       false},
+      {"a quarter, turned, across the left edge",
+       turn(-200, 100, 10, 0.25f, 0.25f),
+       {0, 0, 2000, 600},
+       false,
+       false},
+      {"mirrored by scale across the top",
+       turn(900, 300, 0, -1.5f, 1.5f),
+       {0, 0, 2000, 600},
+       false,
+       true},
+      {"a cut beyond the picture, turned",
+       turn(100, -300, -20, 2, 2),
+       {-150, -80, 2300, 760},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    DrawQuad q;
+    q.texture = picture.get();
+    q.source = c.source;
+    q.transform = c.transform;
+    q.flipX = c.flipX;
+    q.flipY = c.flipY;
+    g->beginFrame({0, 0, 255, 255});
+    g->drawQuad(q);
+    g->endFrame();
+
+    // Where each target pixel's centre falls in the picture.
+    const Affine toPicture =
+        pictureToTarget(c.transform, c.source, c.flipX, c.flipY, kH).inverted();
+    // The renderer places corners on whole pixels: up to a target pixel off, in texels, plus
+    // the texel boundary itself.
+    const double slack =
+        1 + std::max(std::hypot(toPicture.a, toPicture.b), std::hypot(toPicture.c, toPicture.d));
+    SDL_Surface* s = g->target();
+    int wrong = 0, drawn = 0;
+    std::string first;
+    for (int y = 0; y < kH; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < kW; ++x) {
+        const Vec2 p = toPicture.apply({x + 0.5f, y + 0.5f});
+        const std::uint32_t px = row[x] & 0xFFFFFF;
+        const bool background = (px & 0xFF) == 0xFF;
+        const double outX = std::max(c.source.x - p.x, p.x - c.source.maxX());
+        const double outY = std::max(c.source.y - p.y, p.y - c.source.maxY());
+        const double out = std::max(outX, outY);  // > 0: outside the source
+        std::string fault;
+        if (out > slack) {
+          if (!background) fault = "drawn outside the picture";
+        } else if (out < -slack) {
+          if (background) {
+            fault = "not drawn";
+          } else {
+            ++drawn;
+            const int tx = static_cast<int>((px >> 16) & 0xFF) | static_cast<int>(px & 7) << 8;
+            const int ty = static_cast<int>((px >> 8) & 0xFF) | static_cast<int>((px >> 3) & 3)
+                                                                    << 8;
+            const double wantX = std::clamp(static_cast<double>(p.x), 0.0, kPicW - 0.5);
+            const double wantY = std::clamp(static_cast<double>(p.y), 0.0, kPicH - 0.5);
+            if (std::abs(tx + 0.5 - wantX) > slack || std::abs(ty + 0.5 - wantY) > slack)
+              fault = "shows texel " + std::to_string(tx) + "," + std::to_string(ty);
+          }
+        }
+        if (!fault.empty() && wrong++ == 0)
+          first = "at " + std::to_string(x) + "," + std::to_string(y) + " (picture " +
+                  std::to_string(p.x) + "," + std::to_string(p.y) + "): " + fault;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.what << ": first " << first;
+    EXPECT_GT(drawn, 0) << c.what;
+  }
 }
 
 }  // namespace
