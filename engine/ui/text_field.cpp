@@ -1,6 +1,9 @@
 // text_field.cpp: typed text with a length limit in code points, events, placeholder drawing.
 #include "engine/ui/text_field.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/director.hpp"
 
 namespace engine {
@@ -74,6 +77,7 @@ std::shared_ptr<TextField> TextField::create(const std::string& placeholder,
   field->placeholder_ = placeholder;
   field->label_ =
       Label::create(placeholder, fontName, fontSize, {}, HAlign::Center, VAlign::Center);
+  field->fontSize_ = fontSize;
   field->refresh();
   return field;
 }
@@ -100,7 +104,7 @@ void TextField::setFontName(const std::string& fontName) {
 }
 
 void TextField::setFontSize(float size) {
-  label_->setFontSize(size);
+  fontSize_ = size;
   refresh();
 }
 
@@ -121,15 +125,24 @@ void TextField::setColor(Color3B c) {
 
 void TextField::refresh() {
   const bool empty = text_.empty();
-  label_->setAnchorPoint({0, 0});
-  label_->setPosition(0, 0);
   label_->setColor(getColor());
   label_->setOpacity(empty ? kPlaceholderOpacity : 255);
   label_->setAlignment(HAlign::Center, VAlign::Center);
-  label_->setDimensions(area_);
+  // A single line: text wider than the area is drawn at a smaller size so that it stays inside
+  // the area instead of wrapping over what lies below it.
+  label_->setDimensions({});
+  label_->setFontSize(fontSize_);
   label_->setString(empty ? placeholder_ : text_);
-  bool hasArea = area_.width > 0 && area_.height > 0;
-  setContentSize(hasArea ? area_ : label_->getContentSize());
+  const bool hasArea = area_.width > 0 && area_.height > 0;
+  for (int i = 0; hasArea && i < 4; ++i) {
+    float width = label_->getContentSize().width;
+    if (width <= area_.width || label_->getFontSize() <= 1) break;
+    label_->setFontSize(std::max(1.0f, std::floor(label_->getFontSize() * area_.width / width)));
+  }
+  Size content = hasArea ? area_ : label_->getContentSize();
+  setContentSize(content);
+  label_->setAnchorPoint({0.5f, 0.5f});
+  label_->setPosition(content.width / 2, content.height / 2);
 }
 
 void TextField::emit(int type) {

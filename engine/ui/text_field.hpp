@@ -89,6 +89,7 @@ class TextField : public Node, public KeyboardTarget, public TargetedTouchDelega
   std::string text_;
   std::string placeholder_;
   Size area_;
+  float fontSize_ = 12;  // the size asked for; long text is drawn smaller to fit the area
   bool maxLengthEnabled_ = false;
   int maxLength_ = 0;
   EventListener listener_;

@@ -119,10 +119,13 @@ TEST_F(TextFieldTest, ThePlaceholderShowsInTheFieldColourAtHalfAlphaWhileTheText
   DrawQuad placeholder = graphics_->recorder().quads[0];
   EXPECT_EQ(placeholder.color, (Color3B{254, 254, 254}));
   EXPECT_EQ(placeholder.alpha, 128);
-  // Centred in the area: the rendering covers the area, placed by the field's centre.
-  Vec2 corner = placeholder.transform.apply({0, 0});
-  EXPECT_NEAR(corner.x, 150, 1e-3);
-  EXPECT_NEAR(corner.y, 640, 1e-3);
+  // Centred in the area on one line; text wider than the area is drawn smaller to fit it.
+  Vec2 centre =
+      placeholder.transform.apply({placeholder.source.width / 2, placeholder.source.height / 2});
+  EXPECT_NEAR(centre.x, 400, 1e-3);
+  EXPECT_NEAR(centre.y, 700, 1e-3);
+  EXPECT_LE(placeholder.source.width, 500);
+  EXPECT_LT(placeholder.source.height, 1.2f * 80);  // one line of the smaller size
 
   field->setString("Mia");
   frames(1, true);
