@@ -13,8 +13,8 @@
 #include "engine/ui/menu.hpp"
 #include "game/core/appearance_globals.hpp"
 #include "game/core/back_gesture.hpp"
-#include "game/core/menu_panel.hpp"
 #include "game/core/save_files.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rules/record_keys.hpp"
 #include "game/scenes/destinations.hpp"
@@ -40,10 +40,8 @@ std::shared_ptr<engine::MenuItemImage> button(const char* normal, const char* pr
 }  // namespace
 
 std::shared_ptr<engine::Scene> CreateVobi::scene() {
-  auto scene = engine::Scene::create();
-  auto layer = std::make_shared<CreateVobi>();
-  if (layer->init()) {
-    scene->addChild(layer);
+  auto [scene, layer] = sceneAndLayer<CreateVobi>();
+  if (layer) {
     for (const auto& group : layer->nameGroups_)
       scene->addChild(group);
   }

@@ -101,10 +101,7 @@ constexpr float kMismatchLookSeconds = 0.3f;
 }  // namespace
 
 std::shared_ptr<engine::Scene> MiniGameMemory::scene() {
-  auto root = engine::Scene::create();
-  auto layer = std::make_shared<MiniGameMemory>();
-  if (layer->init()) root->addChild(layer);
-  return root;
+  return sceneWithLayer<MiniGameMemory>();
 }
 
 std::string MiniGameMemory::ownBanner() const {

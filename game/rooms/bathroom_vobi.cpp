@@ -7,6 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/services/audio.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rules/rng.hpp"
 
@@ -43,10 +44,7 @@ std::string numbered(const char* base, int n) {
 }  // namespace
 
 std::shared_ptr<engine::Scene> BathroomVobi::scene() {
-  auto scene = engine::Scene::create();
-  auto layer = std::make_shared<BathroomVobi>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<BathroomVobi>();
 }
 
 BathroomVobi::BathroomVobi() : CareRoom(bathroomValues()) {}

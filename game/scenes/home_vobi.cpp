@@ -11,6 +11,7 @@
 #include "engine/services/audio.hpp"
 #include "engine/services/url_opener.hpp"
 #include "game/core/save_files.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rules/record_keys.hpp"
 #include "game/scenes/destinations.hpp"
@@ -35,10 +36,7 @@ std::shared_ptr<engine::Sprite> scaledSprite(const char* picture, engine::Vec2 a
 }  // namespace
 
 std::shared_ptr<engine::Scene> HomeVobi::scene() {
-  auto scene = engine::Scene::create();
-  auto layer = std::make_shared<HomeVobi>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<HomeVobi>();
 }
 
 std::string HomeVobi::ownBanner() const {

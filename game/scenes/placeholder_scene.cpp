@@ -8,16 +8,14 @@
 #include "engine/services/audio.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/back_gesture.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 
 namespace game {
 
 std::shared_ptr<engine::Scene> PlaceholderScene::scene(const std::string& place,
                                                        SceneFactory back) {
-  auto scene = engine::Scene::create();
-  auto layer = std::make_shared<PlaceholderScene>();
-  if (layer->init(place, std::move(back))) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<PlaceholderScene>(place, std::move(back));
 }
 
 bool PlaceholderScene::init(const std::string& place, SceneFactory back) {

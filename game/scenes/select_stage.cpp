@@ -10,8 +10,8 @@
 #include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
 #include "game/core/back_gesture.hpp"
-#include "game/core/menu_panel.hpp"
 #include "game/core/save_files.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rules/rng.hpp"
 #include "game/scenes/destinations.hpp"
@@ -40,10 +40,7 @@ constexpr int kLeftArrowTag = 1;
 }  // namespace
 
 std::shared_ptr<engine::Scene> SelectStage::scene() {
-  auto scene = engine::Scene::create();
-  auto layer = std::make_shared<SelectStage>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<SelectStage>();
 }
 
 std::string SelectStage::ownBanner() const {

@@ -85,10 +85,7 @@ ActionPtr animation(const char* name) {
 }  // namespace
 
 std::shared_ptr<engine::Scene> SelectVobi::scene() {
-  auto root = engine::Scene::create();
-  auto layer = std::make_shared<SelectVobi>();
-  if (layer->init()) root->addChild(layer);
-  return root;
+  return sceneWithLayer<SelectVobi>();
 }
 
 std::string SelectVobi::ownBanner() const {
