@@ -15,6 +15,7 @@
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/local_time_log.hpp"
 #include "game/rules/needs_clock.hpp"
 #include "game/rules/record_maker.hpp"
 #include "game/rules/rng.hpp"
@@ -51,12 +52,7 @@ bool CareRoom::initRoom() {
   if (adsEnabled()) listenToAds();
 
   creationTime_ = engine::LocalClock::shared().now();
-  engine::log("year->%d", creationTime_.tm_year + 1900);
-  engine::log("month->%d", creationTime_.tm_mon + 1);
-  engine::log("date->%d", creationTime_.tm_mday);
-  engine::log("hour->%d", creationTime_.tm_hour);
-  engine::log("minutes->%d", creationTime_.tm_min);
-  engine::log("seconds->%d", creationTime_.tm_sec);
+  logLocalTime(creationTime_);
 
   int stored = getIntPreference(values_.hintPreference, 0);
   engine::log(values_.hintLogFormat, stored);

@@ -2,6 +2,7 @@
 #include "game/rules/record_maker.hpp"
 
 #include "engine/base/log.hpp"
+#include "game/rules/local_time_log.hpp"
 #include "game/rules/needs_clock.hpp"
 #include "game/rules/record_keys.hpp"
 
@@ -48,12 +49,7 @@ engine::DictionaryRef makeRecord(const engine::Dictionary& sample, int slot, con
   giveLook(*record, slot, rng);
 
   if (maker == RecordMaker::CreateScene) {
-    engine::log("year->%d", now.tm_year + 1900);
-    engine::log("month->%d", now.tm_mon + 1);
-    engine::log("date->%d", now.tm_mday);
-    engine::log("hour->%d", now.tm_hour);
-    engine::log("minutes->%d", now.tm_min);
-    engine::log("seconds->%d", now.tm_sec);
+    logLocalTime(now);
   }
   record->setInt(keys::kDayCreation, now.tm_mday);
   record->setInt(keys::kMonthCreation, now.tm_mon + 1);

@@ -20,6 +20,7 @@
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/local_time_log.hpp"
 #include "game/rules/needs_clock.hpp"
 #include "game/rules/record_keys.hpp"
 #include "game/scenes/destinations.hpp"
@@ -97,12 +98,7 @@ bool SelectVobi::init() {
   fliesSound_ = 0;
   fallbackBanner_ = 0;
   now_ = engine::LocalClock::shared().now();
-  engine::log("year->%d", now_.tm_year + 1900);
-  engine::log("month->%d", now_.tm_mon + 1);
-  engine::log("date->%d", now_.tm_mday);
-  engine::log("hour->%d", now_.tm_hour);
-  engine::log("minutes->%d", now_.tm_min);
-  engine::log("seconds->%d", now_.tm_sec);
+  logLocalTime(now_);
 
   for (const std::string& piece : split_string("Texto:para:dividir", ':'))
     engine::log("Res: %s", piece.c_str());
