@@ -14,7 +14,8 @@ FilePaths& FilePaths::shared() {
 }
 
 void FilePaths::setWritablePath(std::string dir) {
-  if (dir.empty()) dir = ".";
+  // Not `dir = "."`: GCC 12 at -O2 warns falsely (-Wrestrict) inside that assignment.
+  if (dir.empty()) dir.push_back('.');
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) log("Could not create the folder %s: %s", dir.c_str(), error.message().c_str());
