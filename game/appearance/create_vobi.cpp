@@ -7,7 +7,6 @@
 #include "engine/base/log.hpp"
 #include "engine/data/file_paths.hpp"
 #include "engine/scene/director.hpp"
-#include "engine/scene/texture_cache.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
@@ -21,10 +20,6 @@
 
 namespace game {
 namespace {
-
-engine::Size sizeOf(const std::string& picture) {
-  return engine::TextureCache::getInstance().sizeOf(picture);
-}
 
 // A stretch factor that tolerates a missing (zero-sized) picture.
 float stretch(float target, float size) {
@@ -127,9 +122,9 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   auto back = button("btnHome1.png", "btnHome2.png", [this] { actionBack(); });
   back->setScale(f);
   back->setPosition(home.width * f / 2, H - home.height * f / 2);
-  const engine::Size bath = sizeOf("btnTinaSelect.png");
-  const engine::Size food = sizeOf("btnFoodSelect.png");
-  const engine::Size sick = sizeOf("btnSickSelect.png");
+  const engine::Size bath = pictureSize("btnTinaSelect.png");
+  const engine::Size food = pictureSize("btnFoodSelect.png");
+  const engine::Size sick = pictureSize("btnSickSelect.png");
   const float roomScale = 0.9f * f;
   const float bathY = H - home.height * f - bath.height * f / 2;
   const float foodY = bathY - 0.8f * bath.height * f;
@@ -143,7 +138,7 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   auto toSick = button("btnSickSelect.png", "btnSickSelect_.png", [this] { goSick(); });
   toSick->setScale(roomScale);
   toSick->setPosition(W - sick.width * roomScale / 2, sickY);
-  const engine::Size shop = sizeOf("btnShop.png");
+  const engine::Size shop = pictureSize("btnShop.png");
   auto toShop = button("btnShop.png", "btnShop_.png", [this] { showStore(); });
   toShop->setScale(f);
   toShop->setPosition(W - shop.width * f / 2, shop.height * f / 2);
@@ -164,7 +159,7 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   addChild(backdrop, -2);
 
   // The name banner under the home button (placed by the size of its measuring twin).
-  const engine::Size banner = sizeOf("bannerName.png");
+  const engine::Size banner = pictureSize("bannerName.png");
   const engine::Vec2 bannerCentre{back->getPositionX() + banner.width * f / 2,
                                   H - 1.3f * home.height * f - banner.height * f / 2};
   auto bannerSprite = engine::Sprite::create("bannerName3.png");

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "engine/base/geometry.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/menu_panel.hpp"
 #include "game/core/particle_scale.hpp"
+#include "game/core/shared_state.hpp"
 
 namespace game {
 
@@ -29,5 +33,15 @@ template <typename L, typename... Args>
 std::shared_ptr<engine::Scene> sceneWithLayer(Args&&... args) {
   return sceneAndLayer<L>(std::forward<Args>(args)...).first;
 }
+
+// --- measuring ---
+
+// A picture's size as stored (zero for a missing picture).
+engine::Size pictureSize(const std::string& picture);
+// The width / height of a measuring picture times `scale` (the picture scale unless said).
+float measureX(const std::string& picture, float scale = factorScale);
+float measureY(const std::string& picture, float scale = factorScale);
+// The size `node` takes on screen: its content size times the size of its own scale.
+engine::Size onScreenSize(const engine::Node& node);
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/scene/animation.hpp"
 #include "engine/scene/director.hpp"
-#include "engine/scene/texture_cache.hpp"
 #include "engine/services/audio.hpp"
 #include "game/core/appearance_globals.hpp"
 #include "game/core/back_gesture.hpp"
@@ -40,12 +39,6 @@ ActionPtr sequence(std::vector<ActionPtr> steps) {
 
 ActionPtr delay(double seconds) {
   return engine::DelayTime::create(seconds);
-}
-
-// Picture size times the picture scale; a missing picture measures 0.
-engine::Size scaledSize(const engine::Node& node) {
-  const engine::Size s = node.getContentSize();
-  return {s.width * factorScale, s.height * factorScale};
 }
 
 // Stretches a sprite over the whole window, centred. A picture without a size keeps scale 1
@@ -108,14 +101,6 @@ std::string MiniGameMemory::ownBanner() const {
   return bannerMemoryGame;
 }
 
-float MiniGameMemory::widthOf(const std::string& picture) {
-  return engine::TextureCache::getInstance().sizeOf(picture).width * factorScale;
-}
-
-float MiniGameMemory::heightOf(const std::string& picture) {
-  return engine::TextureCache::getInstance().sizeOf(picture).height * factorScale;
-}
-
 bool MiniGameMemory::init() {
   const float f = factorScale;
   const float w = winSize.width;
@@ -152,7 +137,7 @@ bool MiniGameMemory::init() {
   auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
                                             [this](engine::MenuItem* s) { actionBack(s); });
   home->setScale(f);
-  const engine::Size homeSize = scaledSize(*home);
+  const engine::Size homeSize = onScreenSize(*home);
   home->setPosition(homeSize.width / 2, h - homeSize.height / 2);
   auto homeMenu = engine::Menu::create({home});
   homeMenu_ = homeMenu.get();
@@ -164,21 +149,21 @@ bool MiniGameMemory::init() {
 
   loadVobi();
   const engine::Size canvasSize = pet_.canvas()->getContentSize();
-  petScale_ = canvasSize.width > 0 ? widthOf("PochinitoMemoryGame.png") / canvasSize.width : 1;
+  petScale_ = canvasSize.width > 0 ? measureX("PochinitoMemoryGame.png") / canvasSize.width : 1;
   pet_.canvas()->setScale(petScale_);
-  pet_.canvas()->setPosition(widthOf("PochinitoMemoryGameX.png"),
-                             heightOf("PochinitoMemoryGameY.png"));
+  pet_.canvas()->setPosition(measureX("PochinitoMemoryGameX.png"),
+                             measureY("PochinitoMemoryGameY.png"));
   addChild(pet_.canvas(), 1);
   const Vec2 petAt = pet_.canvas()->getPosition();
 
   // The clock reads 01 00 until a level sets its seconds.
   auto panel = engine::Sprite::create("CountMemoryGame.png");
   panel->setScale(f);
-  panel->setPosition(petAt.x, heightOf("CountMemoryGameY.png"));
+  panel->setPosition(petAt.x, measureY("CountMemoryGameY.png"));
   clockPanel_ = panel.get();
   addChild(panel, 1);
   const engine::Size panelSize = clockPanel_->getContentSize();
-  const float gap = engine::TextureCache::getInstance().sizeOf("NumberCountMemoryGameX.png").width;
+  const float gap = pictureSize("NumberCountMemoryGameX.png").width;
   const int initialDigits[4]{0, 1, 0, 0};
   const float offsets[4]{-1.5f, -0.5f, 0.5f, 1.5f};
   for (int i = 0; i < 4; ++i) {
@@ -200,7 +185,7 @@ bool MiniGameMemory::init() {
 
   auto marks = engine::Sprite::create("signosInterrogacion.png");
   marks->setScale(f);
-  marks->setPosition(petAt.x, petAt.y + heightOf("signosInterrogacionY.png"));
+  marks->setPosition(petAt.x, petAt.y + measureY("signosInterrogacionY.png"));
   questionMarks_ = marks.get();
   addChild(marks, 1);
   engine::AnimationCache::getInstance().addAnimation(
@@ -326,9 +311,9 @@ void MiniGameMemory::turnCard(int position, const std::string& picture, bool tak
 void MiniGameMemory::loadGameCards() {
   const MemoryLevel* level = game_.level();
   const float f = factorScale;
-  const Vec2 first{widthOf(level->posX), winSize.height - heightOf(level->posY)};
-  const float stepX = widthOf(level->spaceX);
-  const float stepY = heightOf(level->spaceY);
+  const Vec2 first{measureX(level->posX), winSize.height - measureY(level->posY)};
+  const float stepX = measureX(level->spaceX);
+  const float stepY = measureY(level->spaceY);
   std::vector<std::shared_ptr<engine::MenuItem>> items;
   cards_.assign(static_cast<std::size_t>(level->cards) + 1, nullptr);
   for (int p = 1; p <= level->cards; ++p) {
@@ -440,7 +425,7 @@ void MiniGameMemory::addReloadButton() {
 }
 
 engine::Sprite* MiniGameMemory::addEndMessage(const std::string& picture) {
-  const float reloadHeight = heightOf("reload.png");
+  const float reloadHeight = measureY("reload.png");
   auto message = engine::Sprite::create(picture);
   message->setPosition(winSize.width / 2,
                        winSize.height / 2 + reloadHeight / 2 +
@@ -472,8 +457,8 @@ void MiniGameMemory::loseGame() {
   crying.crying = true;
   pet_.refresh(look_, crying);
 
-  const float tearX = widthOf("CryMemoryGameX.png");
-  const float tearY = heightOf("CryMemoryGameY.png");
+  const float tearX = measureX("CryMemoryGameX.png");
+  const float tearY = measureY("CryMemoryGameY.png");
   for (float side : {-1.0f, 1.0f}) {
     auto tears = engine::ParticleSystem::create("particleCry.plist");
     particleScaleTo(*tears, factorScale);
@@ -526,7 +511,7 @@ void MiniGameMemory::actionFinish() {
 
   auto fireworks = engine::ParticleSystem::create("particleFiniskBathroom.plist");
   particleScaleTo(*fireworks, 2 * f);
-  fireworks->setPosition(petAtEnd_.x, petAtEnd_.y - heightOf("sepadorNewVobiY.png"));
+  fireworks->setPosition(petAtEnd_.x, petAtEnd_.y - measureY("sepadorNewVobiY.png"));
   addChild(fireworks, 10);
   auto hearts = engine::ParticleSystem::create("particleCorazoncitos.plist");
   particleScaleTo(*hearts, f * 1.1f);
@@ -544,7 +529,7 @@ void MiniGameMemory::actionFinish() {
   // The coin counter at the top right, starting at the balance read at the win.
   auto icon = engine::Sprite::create("VobiMonedas.png");
   icon->setScale(f);
-  const engine::Size iconSize = scaledSize(*icon);
+  const engine::Size iconSize = onScreenSize(*icon);
   icon->setPosition(w - iconSize.width * 0.6f, h - iconSize.height * 0.6f);
   const Vec2 iconAt = icon->getPosition();
   addChild(icon, 10);
@@ -568,8 +553,8 @@ void MiniGameMemory::actionFinish() {
   // The flying coin starts near the mascot's hands and curves up to the icon.
   auto coin = engine::Sprite::create("miniVobiMonedas.png");
   coin->setScale(f);
-  const Vec2 start{petAtEnd_.x - widthOf("miniVobiMonedasX.png"),
-                   petAtEnd_.y - heightOf("miniVobiMonedasY.png")};
+  const Vec2 start{petAtEnd_.x - measureX("miniVobiMonedasX.png"),
+                   petAtEnd_.y - measureY("miniVobiMonedasY.png")};
   coin->setPosition(start);
   coinPath_ = {start,
                {start.x + (iconAt.x - start.x) * 0.5f, start.y + (iconAt.y - start.y) * 0.6f},

@@ -85,10 +85,6 @@ class MiniGameMemory : public engine::Layer, public SceneAdListener {
   engine::Sprite* addEndMessage(const std::string& picture);
   void sendCoin(engine::Sprite& coin);
 
-  // Measuring pictures: width or height times the picture scale.
-  static float widthOf(const std::string& picture);
-  static float heightOf(const std::string& picture);
-
   MemoryGame game_;
   bool leaving_ = false;
 

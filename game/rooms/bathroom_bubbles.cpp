@@ -1,12 +1,12 @@
 // bathroom_bubbles.cpp: the tub's bubbles: duck bubbles that pop into rubber ducks, the rinse
 // duck, the giant bubble that carries the pet away, and the splashes.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/services/audio.hpp"
 #include "game/core/save_files.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
 #include "game/rules/rng.hpp"
@@ -50,7 +50,7 @@ void BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
   const int rise = gameRng().below(6) + 3;
   const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
   const float spinAngle = static_cast<float>(gameRng().below(160) + 90);
-  const float halfHeight = bubble->getContentSize().height * std::abs(bubble->getScaleY()) / 2;
+  const float halfHeight = onScreenSize(*bubble).height / 2;
   bubble->runAction(engine::Sequence::create(
       {engine::MoveTo::create(rise, {bubble->getPositionX(), winSize.height + halfHeight}),
        engine::CallFunc::create(std::move(popped))}));

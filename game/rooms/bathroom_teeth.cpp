@@ -1,10 +1,10 @@
 // bathroom_teeth.cpp: the bath's teeth stage: brush and paste out of the cup, paste on the brush,
 // the brush at the mouth, and the caries scrubbed clean in the magnifier.
-#include <cmath>
 
 #include "engine/base/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/services/audio.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
 
@@ -17,22 +17,17 @@ engine::Audio& audio() {
   return engine::Audio::shared();
 }
 
-engine::Size scaledSize(const engine::Node& node) {
-  engine::Size size = node.getContentSize();
-  return {size.width * std::abs(node.getScaleX()), size.height * std::abs(node.getScaleY())};
-}
-
 }  // namespace
 
 void BathroomVobi::showAccesoriosDental() {
   teethStep_ = 1;
   cup_->setTexture("cepilloPasta2.png");
   const Vec2 cup = cup_->getPosition();
-  const engine::Size cupSize = scaledSize(*cup_);
+  const engine::Size cupSize = onScreenSize(*cup_);
 
   auto brush = engine::Sprite::create("cepilloG.png");
   brush->setScale(0.5f * factorScale);
-  const engine::Size brushSize = scaledSize(*brush);
+  const engine::Size brushSize = onScreenSize(*brush);
   const Vec2 brushStart{cup.x - cupSize.width / 2 - brushSize.width / 2,
                         cup.y + cupSize.height / 2 + brushSize.height / 2};
   brush->setPosition(brushStart);
@@ -42,7 +37,7 @@ void BathroomVobi::showAccesoriosDental() {
 
   auto paste = engine::Sprite::create("pastaG0.png");
   paste->setScale(0.5f * factorScale);
-  const engine::Size pasteSize = scaledSize(*paste);
+  const engine::Size pasteSize = onScreenSize(*paste);
   paste->setPosition(cup.x + cupSize.width / 2 + pasteSize.width / 2,
                      cup.y + cupSize.height / 2 + pasteSize.height / 2);
   paste->setTag(kToothpasteTag);

@@ -2,8 +2,6 @@
 // soap, scrubber, shower, towel and the finish.
 #include "game/rooms/bathroom_vobi.hpp"
 
-#include <cmath>
-
 #include "engine/base/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/services/audio.hpp"
@@ -20,19 +18,13 @@ engine::Audio& audio() {
   return engine::Audio::shared();
 }
 
-// The on-screen size of a sprite (its content size times its own scale).
-engine::Size scaledSize(const engine::Node& node) {
-  engine::Size size = node.getContentSize();
-  return {size.width * std::abs(node.getScaleX()), size.height * std::abs(node.getScaleY())};
-}
-
 Vec2 offScreen() {
   return {-winSize.width / 2, -winSize.height / 2};
 }
 
 // Where a sprite goes when its corner or edge is given: half its scaled size away.
 Vec2 centreFromBottomLeft(const engine::Node& node, Vec2 corner) {
-  engine::Size size = scaledSize(node);
+  engine::Size size = onScreenSize(node);
   return {corner.x + size.width / 2, corner.y + size.height / 2};
 }
 
@@ -90,7 +82,7 @@ void BathroomVobi::buildFurniture() {
       {measureX("separadorCepilloPastaX.png"), tableTop - measureY("separadorCepilloPastaY.png")}));
 
   shelf_ = addSprite("estantera.png", {}, 1);
-  engine::Size shelfSize = scaledSize(*shelf_);
+  engine::Size shelfSize = onScreenSize(*shelf_);
   shelf_->setPosition(W - shelfSize.width / 2, H - shelfSize.height / 2);
   const Vec2 S = shelf_->getPosition();
 
@@ -104,18 +96,18 @@ void BathroomVobi::buildFurniture() {
   addSprite("jabonera_.png", soapPlace, 3);
 
   towelRack_ = addSprite("toallero.png", {}, 1);
-  towelRack_->setPosition(S.x,
-                          measureY("separadorToalleraY.png") + scaledSize(*towelRack_).height / 2);
+  towelRack_->setPosition(
+      S.x, measureY("separadorToalleraY.png") + onScreenSize(*towelRack_).height / 2);
   towel_ = addSprite("toalla.png", {}, 4, nullptr, kTowelTag);
   towel_->setPosition(towelRack_->getPositionX(),
-                      towelRack_->getBoundingBox().maxY() - scaledSize(*towel_).height / 2);
+                      towelRack_->getBoundingBox().maxY() - onScreenSize(*towel_).height / 2);
 
   const float tubX = (table_->getBoundingBox().maxX() + shelf_->getBoundingBox().minX()) / 2;
   const float tubBottom = measureY("separadorTinaY.png");
   tubBack_ = addSprite("TinaPt1.png", {}, 1);
-  tubBack_->setPosition(tubX, tubBottom + scaledSize(*tubBack_).height / 2);
+  tubBack_->setPosition(tubX, tubBottom + onScreenSize(*tubBack_).height / 2);
   tubFront_ = addSprite("TinaPt2.png", {}, 3);
-  tubFront_->setPosition(tubX, tubBottom + scaledSize(*tubFront_).height / 2);
+  tubFront_->setPosition(tubX, tubBottom + onScreenSize(*tubFront_).height / 2);
   tubCentre_ = tubBack_->getPosition();
 
   tap_ = addSprite("llaveTina.png", {}, 3);

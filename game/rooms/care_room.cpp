@@ -7,7 +7,6 @@
 #include "engine/data/file_paths.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/scene/director.hpp"
-#include "engine/scene/texture_cache.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/services/local_clock.hpp"
 #include "engine/ui/menu_item.hpp"
@@ -77,22 +76,6 @@ void CareRoom::onExit() {
 }
 
 // --- layout ---
-
-float CareRoom::measureX(const std::string& picture, float scale) {
-  return engine::TextureCache::getInstance().sizeOf(picture).width * scale;
-}
-
-float CareRoom::measureY(const std::string& picture, float scale) {
-  return engine::TextureCache::getInstance().sizeOf(picture).height * scale;
-}
-
-float CareRoom::measureX(const std::string& picture) {
-  return measureX(picture, factorScale);
-}
-
-float CareRoom::measureY(const std::string& picture) {
-  return measureY(picture, factorScale);
-}
 
 engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, int z,
                                     engine::Node* parent, int tag) {
@@ -398,8 +381,7 @@ void CareRoom::loadVobi() {
   avatar_ = AvatarView(appearanceFromGlobals(), values_.avatarScene);
   engine::Sprite* container = avatar_.canvas().get();
   const float containerWidth = container->getContentSize().width;
-  const float referenceWidth =
-      engine::TextureCache::getInstance().sizeOf(values_.petReference).width;
+  const float referenceWidth = pictureSize(values_.petReference).width;
   if (containerWidth > 0 && referenceWidth > 0) {
     container->setScale(referenceWidth * factorScale / containerWidth);
     overlayRatio_ = containerWidth / referenceWidth;

@@ -107,13 +107,7 @@ class CareRoom : public engine::Layer, public SceneAdListener {
   // addPetContainer once the container is placed).
   void loadVobi();
 
-  // --- layout helpers ---
-  // Width of an X measuring picture / height of a Y measuring picture, times `scale`
-  // (factorScale unless said).
-  static float measureX(const std::string& picture, float scale);
-  static float measureY(const std::string& picture, float scale);
-  static float measureX(const std::string& picture);
-  static float measureY(const std::string& picture);
+  // --- layout helpers (measuring pictures: measureX / measureY, game/core/scene_helpers.hpp) ---
   // A sprite at scale factorScale added to `parent` (the room when null) at `position` and `z`.
   engine::Sprite* addSprite(const std::string& picture, engine::Vec2 position, int z,
                             engine::Node* parent = nullptr, int tag = engine::Node::kNoTag);

@@ -7,7 +7,6 @@
 #include "engine/base/log.hpp"
 #include "engine/data/preferences.hpp"
 #include "engine/scene/director.hpp"
-#include "engine/scene/texture_cache.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/services/url_opener.hpp"
 #include "game/core/save_files.hpp"
@@ -21,10 +20,6 @@ namespace {
 
 // Where the video button leads unless a parent sets "VideoChannelURL" in the preferences.
 constexpr char kDefaultVideoChannel[] = "https://vobi.example.org/videos";
-
-engine::Size sizeOf(const char* picture) {
-  return engine::TextureCache::getInstance().sizeOf(picture);
-}
 
 std::shared_ptr<engine::Sprite> scaledSprite(const char* picture, engine::Vec2 at) {
   auto s = engine::Sprite::create(picture);
@@ -59,15 +54,15 @@ bool HomeVobi::init() {
   addChild(background, -1);
 
   addChild(scaledSprite("homeMariposas.png", {W / 2, H / 2}), 0);
-  engine::Size v1 = sizeOf("homeVobi1.png");
+  engine::Size v1 = pictureSize("homeVobi1.png");
   addChild(scaledSprite("homeVobi1.png", {v1.width * f / 2, H - v1.height * f / 2}), 0);
-  engine::Size v2 = sizeOf("homeVobi2.png");
+  engine::Size v2 = pictureSize("homeVobi2.png");
   addChild(scaledSprite("homeVobi2.png", {W - v2.width * f / 2, H - v2.height * f / 2}), 0);
-  engine::Size v3 = sizeOf("homeVobi3.png");
+  engine::Size v3 = pictureSize("homeVobi3.png");
   addChild(scaledSprite("homeVobi3.png", {v3.width * f / 2, v3.height * f / 2}), 0);
-  engine::Size flowers = sizeOf("homeflores.png");
+  engine::Size flowers = pictureSize("homeflores.png");
   addChild(scaledSprite("homeflores.png", {W - flowers.width * f / 2, flowers.height * f / 2}), 1);
-  engine::Size v4 = sizeOf("homeVobi4.png");
+  engine::Size v4 = pictureSize("homeVobi4.png");
   addChild(scaledSprite("homeVobi4.png",
                         {W - flowers.width * f / 2 - v4.width * f / 1.3f, v4.height * f / 2}),
            0);
@@ -101,7 +96,7 @@ bool HomeVobi::init() {
   menu->setPosition(0, 0);
   addChild(menu, 1);
 
-  engine::Size v5 = sizeOf("homeVobi5.png");
+  engine::Size v5 = pictureSize("homeVobi5.png");
   // The play height is used unscaled here, as the title art was laid out.
   addChild(scaledSprite("homeVobi5.png", {W / 2 - playSize.width * f / 2 - v5.width * f / 4,
                                           H / 2 + playSize.height / 2}),
@@ -114,7 +109,7 @@ bool HomeVobi::init() {
   addChild(overlay, 2);
   settingsOverlay_ = overlay.get();
 
-  engine::Size panel = sizeOf("cuadroSettings.png");
+  engine::Size panel = pictureSize("cuadroSettings.png");
   overlay->addChild(scaledSprite("cuadroSettings.png", {W / 2, H / 2}), 0);
   auto english = engine::MenuItemImage::create("btnEnglish_.png", "btnEnglish_.png",
                                                [this](engine::MenuItem* s) { selectLanguage(s); });

@@ -89,7 +89,7 @@ bool SelectStage::init() {
   addChild(strip, 1);
   strip_ = strip.get();
 
-  engine::Size first = cache.sizeOf(kStages[0].normal);
+  engine::Size first = pictureSize(kStages[0].normal);
   float rowY = H / 2;
   if (adsEnabled()) {
     logBannerSize();

@@ -70,7 +70,7 @@ bool english() {
 // of the first.
 void registerAnimation(const char* name, const char* base, int frames, float secondsPerFrame) {
   const std::string first = std::string(base) + "0.png";
-  const engine::Size size = engine::TextureCache::getInstance().sizeOf(first);
+  const engine::Size size = pictureSize(first);
   std::vector<engine::SpriteFrame> list;
   for (int i = 0; i < frames; ++i)
     list.push_back(engine::SpriteFrame::create(std::string(base) + std::to_string(i) + ".png",
@@ -136,7 +136,7 @@ bool SelectVobi::init() {
   referenceCard_->setTag(0);
   referenceCard_->setScale(f);
   layout_.card = referenceCard_->getContentSize();
-  layout_.canvas = engine::TextureCache::getInstance().sizeOf("miniPochinita.png");
+  layout_.canvas = pictureSize("miniPochinita.png");
   referenceCard_->setPosition(layout_.cardCentre(0));
   cardScale_ = layout_.cardScale();
 
@@ -201,7 +201,7 @@ void SelectVobi::showRunawayMessage() {
   veil->addChild(message);
 
   const engine::Size m = message->getContentSize();
-  const engine::Size digitSize = engine::TextureCache::getInstance().sizeOf("number0.png");
+  const engine::Size digitSize = pictureSize("number0.png");
   std::vector<DigitPlace> digits = runawayDigits(runawayCount_, m.width, digitSize.width);
   if (digits.size() == 2) engine::log("N1:%d N2:%d", digits[0].digit, digits[1].digit);
   for (const DigitPlace& d : digits) {
