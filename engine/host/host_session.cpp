@@ -206,9 +206,8 @@ nlohmann::ordered_json HostSession::dump() const {
   return dumpNode(*scene, viewSize());
 }
 
-Vec2 HostSession::windowCentre(const Node& node) const {
-  Rect box = windowBox(node, viewSize());
-  return {box.midX(), box.midY()};
+Vec2 HostSession::tapPoint(const Node& node) const {
+  return windowTapPoint(node, viewSize());
 }
 
 bool HostSession::logContains(const std::string& text) const {

@@ -72,8 +72,9 @@ class HostSession {
   bool screenshot(const std::string& path, std::string& error);
   // The running scene's tree (null when no scene runs).
   nlohmann::ordered_json dump() const;
-  // Taps are aimed at this: the centre of a node in window pixels.
-  Vec2 windowCentre(const class Node& node) const;
+  // Taps are aimed at this, in window pixels: where a tap on a menu item lands (its centre, or
+  // the part of it its scroll view shows), or the centre of another node.
+  Vec2 tapPoint(const class Node& node) const;
 
   bool logContains(const std::string& text) const;
   Size viewSize() const;

@@ -2,6 +2,9 @@
 #include "engine/host/scene_dump.hpp"
 
 #include <cmath>
+#include <optional>
+
+#include "engine/ui/menu.hpp"
 
 namespace engine {
 namespace {
@@ -37,6 +40,14 @@ Rect windowBox(const Node& node, Size view) {
   Size cs = node.getContentSize();
   Rect world = node.nodeToWorldTransform().applyToRect({0, 0, cs.width, cs.height});
   return {world.x, view.height - world.maxY(), world.width, world.height};
+}
+
+Vec2 windowTapPoint(const Node& node, Size view) {
+  if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->menu()) {
+    if (std::optional<Vec2> p = item->menu()->tapPointFor(*item)) return {p->x, view.height - p->y};
+  }
+  Rect box = windowBox(node, view);
+  return {box.midX(), box.midY()};
 }
 
 nlohmann::ordered_json dumpNode(const Node& node, Size view) {

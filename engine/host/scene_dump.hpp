@@ -22,6 +22,10 @@ Rect windowBox(const Node& node, Size view);
 // others), children. Lengths are rounded to 1/100 pixel, scale and rotation to 1/10000.
 nlohmann::ordered_json dumpNode(const Node& node, Size view);
 
+// Where a tap on `node` lands, in window pixels: a menu item's tap point (see
+// Menu::tapPointFor), or the centre of any other node's window box.
+Vec2 windowTapPoint(const Node& node, Size view);
+
 // Visible menu items that take taps and show `picture` now, front to back (the first is the
 // one drawn on top). An ancestor that reports itself disabled (a menu) hides its items.
 std::vector<const Node*> findMenuItemsShowing(const Node& root, const std::string& picture);

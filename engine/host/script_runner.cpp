@@ -155,7 +155,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
                                   " visible, enabled menu items show " + c.text;
         return false;
       }
-      Vec2 centre = session_.windowCentre(*items[static_cast<std::size_t>(c.count - 1)]);
+      Vec2 centre = session_.tapPoint(*items[static_cast<std::size_t>(c.count - 1)]);
       tapAt(centre.x, centre.y);
       return true;
     }

@@ -85,6 +85,21 @@ MenuItem* Menu::itemAt(Vec2 world) const {
   return nullptr;
 }
 
+std::optional<Vec2> Menu::tapPointFor(const MenuItem& item) const {
+  if (item.getParent() != this || !item.takesTaps()) return std::nullopt;
+  Size size = item.getContentSize();
+  Affine world = item.nodeToWorldTransform();
+  Vec2 centre = world.apply({size.width / 2, size.height / 2});
+  ScrollView* view = nearestScrollView(this);
+  if (!view || view->visibleContains(centre)) return centre;
+  Rect shown =
+      world.applyToRect({0, 0, size.width, size.height}).intersection(view->visibleWorldRect());
+  if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+  Vec2 middle{shown.midX(), shown.midY()};
+  if (!view->visibleContains(middle) || !item.containsWorldPoint(middle)) return std::nullopt;
+  return middle;
+}
+
 bool Menu::selectionStillValid() const {
   if (!canTakeTouches()) return false;
   if (!hasSelection_) return true;

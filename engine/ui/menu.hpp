@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.hpp"
@@ -39,6 +40,11 @@ class Menu : public Node, public TargetedTouchDelegate {
   // A disabled menu claims no touch; a touch in progress is dropped without activation.
   void setEnabled(bool on);
   bool isEnabled() const { return enabled_; }
+
+  // A point in world coordinates where a touch that begins would press `item` (one of this
+  // menu's items): its centre, or, when that is scrolled out of sight, the middle of the part
+  // of it its scroll view shows. Nothing when the item takes no taps or none of it shows.
+  std::optional<Vec2> tapPointFor(const MenuItem& item) const;
 
   int touchPriority() const { return priority_; }
   bool swallowsTouches() const { return swallows_; }

@@ -79,7 +79,9 @@ void MenuItem::describe(NodeDescription& out) const {
   out.type = "menu-item";
   std::string name = normalPictureName();
   if (!name.empty()) out.picture = name;
-  out.enabled = takesTaps();
+  // Takes taps: a button scrolled out of its scroll view's sight takes none.
+  const Menu* m = menu();
+  out.enabled = m && m->tapPointFor(*this).has_value();
 }
 
 std::shared_ptr<MenuItemSprite> MenuItemSprite::create(std::shared_ptr<Node> normal,

@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "unit/engine/engine_fixture.hpp"
 
 namespace {
@@ -115,6 +116,36 @@ TEST_F(SceneDumpTest, PictureSearchGoesFrontToBackOverVisibleEnabledButtons) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[1]->getTag(), 6);
   EXPECT_TRUE(findMenuItemsShowing(*scene, "missing.png").empty());
+}
+
+TEST_F(SceneDumpTest, APictureTapSkipsButtonsScrolledOutOfSightAndAimsAtWhatShows) {
+  // A 300 x 100 strip at (100, 100) holding 40 x 40 buttons centred at content x 20, 310, 500.
+  auto scene = Scene::create();
+  auto strip = ScrollView::create({300, 100});
+  strip->setDirection(ScrollView::Direction::Horizontal);
+  strip->setContentSize({1000, 100});
+  strip->setPosition(100, 100);
+  scene->addChild(strip);
+  std::vector<std::shared_ptr<MenuItem>> items;
+  for (float x : {20.0f, 310.0f, 500.0f}) {
+    auto item = MenuItemImage::create("btn.png", "btn.png", nullptr);
+    item->setPosition(x, 50);
+    items.push_back(item);
+  }
+  strip->addChild(Menu::create(items));
+
+  auto found = findMenuItemsShowing(*scene, "btn.png");
+  ASSERT_EQ(found.size(), 2u);  // the third is out of sight
+  // The first at its centre; the second, half out, in the middle of its shown part (x 390..400).
+  EXPECT_EQ(windowTapPoint(*found[1], view_), (Vec2{120, 912 - 150}));
+  EXPECT_EQ(windowTapPoint(*found[0], view_), (Vec2{395, 912 - 150}));
+  // scene > strip > its container > menu > buttons
+  const auto dumped =
+      dumpNode(*scene, view_)["children"][0]["children"][0]["children"][0]["children"];
+  ASSERT_EQ(dumped.size(), 3u);
+  EXPECT_EQ(dumped[0]["enabled"], true);
+  EXPECT_EQ(dumped[1]["enabled"], true);
+  EXPECT_EQ(dumped[2]["enabled"], false);
 }
 
 }  // namespace

@@ -97,6 +97,46 @@ TEST_F(MenuTest, InsideAScrollViewATapActivatesAndADragScrollsWithoutActivating)
   EXPECT_EQ(layer_->began, 3);  // neither menu nor strip hides touches from the layer
 }
 
+TEST_F(MenuTest, AButtonScrolledOutOfSightTakesNoTapAndAHalfShownOneIsTappedWhereItShows) {
+  // The strip shows world x 100..700; the buttons sit in its content at x 150, 620 and 900.
+  auto strip = ScrollView::create({600, 200});
+  strip->setDirection(ScrollView::Direction::Horizontal);
+  strip->setContentSize({1800, 200});
+  strip->setPosition(100, 100);
+  layer_->addChild(strip);
+  auto shown = button("shown", {150, 100});
+  auto half = button("half", {620, 100});
+  auto hidden = button("hidden", {900, 100});
+  auto menu = PanelMenu::createWithArray({shown, half, hidden});
+  strip->addChild(menu);
+  auto takesTaps = [](const MenuItem& item) {
+    NodeDescription d;
+    item.describe(d);
+    return d.enabled.value_or(false);
+  };
+
+  EXPECT_EQ(menu->tapPointFor(*shown), (Vec2{250, 200}));  // its centre
+  // Centred at x 720, out of sight: the middle of the part from 670 to 700 that shows.
+  ASSERT_TRUE(menu->tapPointFor(*half));
+  EXPECT_NEAR(menu->tapPointFor(*half)->x, 685, 1e-3);
+  EXPECT_FALSE(menu->tapPointFor(*hidden));
+  EXPECT_TRUE(takesTaps(*shown));
+  EXPECT_TRUE(takesTaps(*half));
+  EXPECT_FALSE(takesTaps(*hidden));
+
+  tap(*menu->tapPointFor(*half));
+  tap({1000, 200});  // where the hidden one is drawn, outside the strip
+  EXPECT_EQ(taps, std::vector<std::string>{"half"});
+
+  // Scrolled on, the first leaves sight and the last comes in.
+  strip->setContentOffset({-400, 0});
+  EXPECT_FALSE(takesTaps(*shown));
+  EXPECT_FALSE(menu->tapPointFor(*shown));
+  EXPECT_EQ(menu->tapPointFor(*hidden), (Vec2{600, 200}));
+  tap(*menu->tapPointFor(*hidden));
+  EXPECT_EQ(taps, (std::vector<std::string>{"half", "hidden"}));
+}
+
 TEST_F(MenuTest, AmongEqualPrioritiesTheLaterRegisteredMenuWins) {
   // The language buttons open over the play button: they are registered after the main menu.
   layer_->addChild(Menu::create({button("play", {300, 300})}));
