@@ -24,4 +24,26 @@ engine::Size onScreenSize(const engine::Node& node) {
   return {size.width * std::abs(node.getScaleX()), size.height * std::abs(node.getScaleY())};
 }
 
+void stretchToWindow(engine::Sprite& sprite) {
+  const engine::Size size = sprite.getContentSize();
+  if (size.width > 0 && size.height > 0)
+    sprite.setScale(winSize.width / size.width, winSize.height / size.height);
+  sprite.setPosition(winSize.width / 2, winSize.height / 2);
+}
+
+engine::Sprite* addBackground(engine::Node& parent, const std::string& picture, int z) {
+  auto background = engine::Sprite::create(picture);
+  stretchToWindow(*background);
+  engine::Sprite* raw = background.get();
+  parent.addChild(background, z);
+  return raw;
+}
+
+std::shared_ptr<engine::Sprite> makeWindowVeil() {
+  auto veil = engine::Sprite::create("pixelTransBlack.png",
+                                     engine::Rect{0, 0, winSize.width, winSize.height});
+  veil->setPosition(winSize.width / 2, winSize.height / 2);
+  return veil;
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/base/geometry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
 #include "game/core/menu_panel.hpp"
 #include "game/core/particle_scale.hpp"
 #include "game/core/shared_state.hpp"
@@ -43,5 +44,15 @@ float measureX(const std::string& picture, float scale = factorScale);
 float measureY(const std::string& picture, float scale = factorScale);
 // The size `node` takes on screen: its content size times the size of its own scale.
 engine::Size onScreenSize(const engine::Node& node);
+
+// --- pictures over the whole window ---
+
+// Stretches `sprite` over the window (winSize) and centres it. A picture without a size keeps
+// its scale rather than becoming infinitely large: it draws nothing whatever its scale.
+void stretchToWindow(engine::Sprite& sprite);
+// A background picture stretched over the window and centred, added to `parent` at `z`.
+engine::Sprite* addBackground(engine::Node& parent, const std::string& picture, int z = -1);
+// A cut of "pixelTransBlack.png" as large as the window, at its centre: the dark veils.
+std::shared_ptr<engine::Sprite> makeWindowVeil();
 
 }  // namespace game

@@ -41,15 +41,6 @@ ActionPtr delay(double seconds) {
   return engine::DelayTime::create(seconds);
 }
 
-// Stretches a sprite over the whole window, centred. A picture without a size keeps scale 1
-// rather than becoming infinitely large.
-void stretchToWindow(engine::Sprite& sprite) {
-  const engine::Size s = sprite.getContentSize();
-  if (s.width > 0 && s.height > 0)
-    sprite.setScale(winSize.width / s.width, winSize.height / s.height);
-  sprite.setPosition(winSize.width / 2, winSize.height / 2);
-}
-
 // Frames of the pictures base + number for each number given, each the whole picture.
 std::shared_ptr<engine::Animation> numberedAnimation(const std::string& base,
                                                      std::initializer_list<int> numbers,
@@ -108,14 +99,11 @@ bool MiniGameMemory::init() {
   listenToAds();
 
   // The level menu darkens everything until a level is chosen.
-  auto menuLayer = engine::Sprite::create("pixelTransBlack.png", engine::Rect{0, 0, w, h});
-  menuLayer->setPosition(w / 2, h / 2);
+  auto menuLayer = makeWindowVeil();
   menuLayer->setCascadeOpacityEnabled(true);
   levelMenuLayer_ = menuLayer.get();
   addChild(menuLayer, 10);
-  auto menuBackground = engine::Sprite::create("fondoMemoryGameMenu.png");
-  stretchToWindow(*menuBackground);
-  levelMenuLayer_->addChild(menuBackground, 0);
+  addBackground(*levelMenuLayer_, "fondoMemoryGameMenu.png", 0);
   auto menuStars = engine::ParticleSystem::create("particleStarMemoryGame.plist");
   particleScaleTo(*menuStars, f);
   menuStars->setPosition(w / 2, 0);
@@ -143,9 +131,7 @@ bool MiniGameMemory::init() {
   homeMenu_ = homeMenu.get();
   addChild(homeMenu, 11);
 
-  auto background = engine::Sprite::create("fondoMemoryGame.png");
-  stretchToWindow(*background);
-  addChild(background, -1);
+  addBackground(*this, "fondoMemoryGame.png");
 
   loadVobi();
   const engine::Size canvasSize = pet_.canvas()->getContentSize();
@@ -396,9 +382,7 @@ void MiniGameMemory::moveClockToTop() {
 }
 
 engine::Sprite* MiniGameMemory::addDarkLayer() {
-  auto dark = engine::Sprite::create("pixelTransBlack.png",
-                                     engine::Rect{0, 0, winSize.width, winSize.height});
-  dark->setPosition(winSize.width / 2, winSize.height / 2);
+  auto dark = makeWindowVeil();
   dark->setOpacity(0);
   dark->runAction(sequence({delay(0.5), engine::FadeIn::create(0.6)}));
   engine::Sprite* raw = dark.get();

@@ -63,7 +63,7 @@ bool BathroomVobi::init() {
 void BathroomVobi::buildFurniture() {
   const float W = winSize.width, H = winSize.height;
 
-  addBackground("bgBathroom.png");
+  addBackground(*this, "bgBathroom.png");
   engine::Sprite* tiles = addSprite("bgAzulejos.png", {}, -1);
   tiles->setPosition(centreFromBottomLeft(*tiles, {0, 0}));
   addHomeButton();

@@ -87,19 +87,6 @@ engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, i
   return raw;
 }
 
-engine::Sprite* CareRoom::addBackground(const std::string& picture) {
-  auto background = engine::Sprite::create(picture);
-  engine::Size size = background->getContentSize();
-  // A missing picture has no size: it draws nothing whatever its scale.
-  if (size.width > 0 && size.height > 0) {
-    background->setScale(winSize.width / size.width, winSize.height / size.height);
-  }
-  background->setPosition(winSize.width / 2, winSize.height / 2);
-  engine::Sprite* raw = background.get();
-  addChild(background, -1);
-  return raw;
-}
-
 void CareRoom::addHomeButton() {
   auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
                                             [this](engine::MenuItem*) { actionBack(); });
@@ -114,9 +101,7 @@ void CareRoom::addHomeButton() {
 }
 
 engine::Sprite* CareRoom::addVeil(int z) {
-  auto veil = engine::Sprite::create("pixelTransBlack.png",
-                                     engine::Rect{0, 0, winSize.width, winSize.height});
-  veil->setPosition(winSize.width / 2, winSize.height / 2);
+  auto veil = makeWindowVeil();
   veil->setOpacity(0);
   engine::Sprite* raw = veil.get();
   addChild(veil, z);

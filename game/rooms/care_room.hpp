@@ -91,8 +91,6 @@ class CareRoom : public engine::Layer, public SceneAdListener {
   // Layer set-up, ad listener, the creation time and the hint switch. False when the layer
   // cannot be set up.
   bool initRoom();
-  // The background stretched to the window, centred, at z -1.
-  engine::Sprite* addBackground(const std::string& picture);
   // The home button (0.8 x scale, top-left corner) in a menu at the room's menu z-order.
   void addHomeButton();
   // The hint pulse and its finger, off-screen and transparent, and the hint animation.

@@ -47,11 +47,7 @@ bool HomeVobi::init() {
 
   const float W = winSize.width, H = winSize.height, f = factorScale;
 
-  auto background = engine::Sprite::create("fondoHome.png");
-  engine::Size bg = background->getContentSize();
-  if (bg.width > 0 && bg.height > 0) background->setScale(W / bg.width, H / bg.height);
-  background->setPosition(W / 2, H / 2);
-  addChild(background, -1);
+  addBackground(*this, "fondoHome.png");
 
   addChild(scaledSprite("homeMariposas.png", {W / 2, H / 2}), 0);
   engine::Size v1 = pictureSize("homeVobi1.png");
@@ -102,8 +98,7 @@ bool HomeVobi::init() {
                                           H / 2 + playSize.height / 2}),
            0);
 
-  auto overlay = engine::Sprite::create("pixelTransBlack.png", engine::Rect{0, 0, W, H});
-  overlay->setPosition(W / 2, H / 2);
+  auto overlay = makeWindowVeil();
   overlay->setCascadeOpacityEnabled(true);
   overlay->setOpacity(0);
   addChild(overlay, 2);

@@ -22,11 +22,7 @@ bool PlaceholderScene::init(const std::string& place, SceneFactory back) {
   back_ = std::move(back);
   engine::log("Escena pendiente: %s", place.c_str());
   const float W = winSize.width, H = winSize.height, f = factorScale;
-  auto bg = engine::Sprite::create("fondoStageSelect.png");
-  engine::Size s = bg->getContentSize();
-  if (s.width > 0 && s.height > 0) bg->setScale(W / s.width, H / s.height);
-  bg->setPosition(W / 2, H / 2);
-  addChild(bg, -1);
+  addBackground(*this, "fondoStageSelect.png");
   const char* title = Idioma == 1 ? "Coming soon!" : "¡Muy pronto!";
   const char* hint = Idioma == 1 ? "Tap to go back" : "Toca para volver";
   auto big = engine::Label::create(title, "RifficFree-Bold.ttf", 96 * f);

@@ -66,11 +66,7 @@ bool SelectStage::init() {
   }
   cache.removeUnusedTextures();
 
-  auto background = engine::Sprite::create("fondoStageSelect.png");
-  engine::Size bg = background->getContentSize();
-  if (bg.width > 0 && bg.height > 0) background->setScale(W / bg.width, H / bg.height);
-  background->setPosition(W / 2, H / 2);
-  addChild(background, -1);
+  addBackground(*this, "fondoStageSelect.png");
 
   auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
                                             [this](engine::MenuItem*) { actionBack(); });

@@ -116,15 +116,9 @@ bool SelectVobi::init() {
   listenToAds();
   engine::TextureCache::getInstance().removeUnusedTextures();
 
-  auto background = engine::Sprite::create("FondoSelectVobie.png");
-  const engine::Size bg = background->getContentSize();
-  if (bg.width > 0 && bg.height > 0)
-    background->setScale(win.width / bg.width, win.height / bg.height);
-  background->setPosition(win.width / 2, win.height / 2);
-  addChild(background, -1);
+  addBackground(*this, "FondoSelectVobie.png");
 
-  auto dim = engine::Sprite::create("pixelTransBlack.png", {0, 0, win.width, win.height});
-  dim->setPosition(win.width / 2, win.height / 2);
+  auto dim = makeWindowVeil();
   dim->setOpacity(0);
   addChild(dim, 0);
   dimLayer_ = dim.get();
@@ -185,8 +179,7 @@ void SelectVobi::reloadDataPlist() {
 
 void SelectVobi::showRunawayMessage() {
   const engine::Size win = layout_.win;
-  auto veil = engine::Sprite::create("pixelTransBlack.png", {0, 0, win.width, win.height});
-  veil->setPosition(win.width / 2, win.height / 2);
+  auto veil = makeWindowVeil();
   veil->setOpacity(0);
   veil->setCascadeOpacityEnabled(true);
   addChild(veil, 4);
