@@ -162,10 +162,7 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   const engine::Size banner = pictureSize("bannerName.png");
   const engine::Vec2 bannerCentre{back->getPositionX() + banner.width * f / 2,
                                   H - 1.3f * home.height * f - banner.height * f / 2};
-  auto bannerSprite = engine::Sprite::create("bannerName3.png");
-  bannerSprite->setScale(f);
-  bannerSprite->setPosition(bannerCentre);
-  addChild(bannerSprite, 0);
+  addScaledSprite(*this, "bannerName3.png", bannerCentre, 0);
   const engine::Size bannerOnScreen{banner.width * f, banner.height * f};
   buildNameFields(bannerCentre, bannerOnScreen);
 

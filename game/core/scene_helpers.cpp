@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/fx/particle_system.hpp"
+#include "engine/scene/animation.hpp"
 #include "engine/scene/texture_cache.hpp"
 
 namespace game {
@@ -44,6 +46,30 @@ std::shared_ptr<engine::Sprite> makeWindowVeil() {
                                      engine::Rect{0, 0, winSize.width, winSize.height});
   veil->setPosition(winSize.width / 2, winSize.height / 2);
   return veil;
+}
+
+engine::Sprite* addScaledSprite(engine::Node& parent, const std::string& picture,
+                                engine::Vec2 position, int z, int tag) {
+  auto sprite = engine::Sprite::create(picture);
+  sprite->setScale(factorScale);
+  sprite->setPosition(position);
+  engine::Sprite* raw = sprite.get();
+  parent.addChild(sprite, z, tag);
+  return raw;
+}
+
+engine::ParticleSystem* addEffect(engine::Node& parent, const std::string& file, float factor,
+                                  engine::Vec2 position, int z) {
+  auto system = engine::ParticleSystem::create(file);
+  particleScaleTo(*system, factor);
+  system->setPosition(position);
+  engine::ParticleSystem* raw = system.get();
+  parent.addChild(system, z);
+  return raw;
+}
+
+engine::ActionPtr animateNamed(const std::string& name) {
+  return engine::Animate::create(engine::AnimationCache::getInstance().getAnimation(name));
 }
 
 }  // namespace game

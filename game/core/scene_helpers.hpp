@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/actions/actions.hpp"
 #include "engine/base/geometry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
@@ -54,5 +55,17 @@ void stretchToWindow(engine::Sprite& sprite);
 engine::Sprite* addBackground(engine::Node& parent, const std::string& picture, int z = -1);
 // A cut of "pixelTransBlack.png" as large as the window, at its centre: the dark veils.
 std::shared_ptr<engine::Sprite> makeWindowVeil();
+
+// --- sprites, effects and animations ---
+
+// A sprite at the picture scale (factorScale) at `position`, added to `parent` at `z`.
+engine::Sprite* addScaledSprite(engine::Node& parent, const std::string& picture,
+                                engine::Vec2 position, int z, int tag = engine::Node::kNoTag);
+// A particle system from `file`, fitted with particleScaleTo by `factor`, at `position`, added
+// to `parent` at `z`.
+engine::ParticleSystem* addEffect(engine::Node& parent, const std::string& file, float factor,
+                                  engine::Vec2 position, int z);
+// Plays the animation stored in the animation cache under `name`.
+engine::ActionPtr animateNamed(const std::string& name);
 
 }  // namespace game

@@ -104,10 +104,7 @@ bool MiniGameMemory::init() {
   levelMenuLayer_ = menuLayer.get();
   addChild(menuLayer, 10);
   addBackground(*levelMenuLayer_, "fondoMemoryGameMenu.png", 0);
-  auto menuStars = engine::ParticleSystem::create("particleStarMemoryGame.plist");
-  particleScaleTo(*menuStars, f);
-  menuStars->setPosition(w / 2, 0);
-  levelMenuLayer_->addChild(menuStars, 1);
+  addEffect(*levelMenuLayer_, "particleStarMemoryGame.plist", f, {w / 2, 0}, 1);
   std::vector<std::shared_ptr<engine::MenuItem>> levelItems;
   for (const LevelButton& b : kLevelButtons) {
     const char* const* pictures = english() ? b.english : b.spanish;
@@ -143,11 +140,8 @@ bool MiniGameMemory::init() {
   const Vec2 petAt = pet_.canvas()->getPosition();
 
   // The clock reads 01 00 until a level sets its seconds.
-  auto panel = engine::Sprite::create("CountMemoryGame.png");
-  panel->setScale(f);
-  panel->setPosition(petAt.x, measureY("CountMemoryGameY.png"));
-  clockPanel_ = panel.get();
-  addChild(panel, 1);
+  clockPanel_ =
+      addScaledSprite(*this, "CountMemoryGame.png", {petAt.x, measureY("CountMemoryGameY.png")}, 1);
   const engine::Size panelSize = clockPanel_->getContentSize();
   const float gap = pictureSize("NumberCountMemoryGameX.png").width;
   const int initialDigits[4]{0, 1, 0, 0};
@@ -161,19 +155,12 @@ bool MiniGameMemory::init() {
     clockPanel_->addChild(digit);
   }
 
-  auto countdown = engine::Sprite::create("cuentaRegresiva3.png");
-  countdown->setScale(f);
-  countdown->setPosition(w / 2, h / 2);
-  countdown_ = countdown.get();
-  addChild(countdown, 5);
+  countdown_ = addScaledSprite(*this, "cuentaRegresiva3.png", {w / 2, h / 2}, 5);
   engine::AnimationCache::getInstance().addAnimation(
       numberedAnimation("cuentaRegresiva", {3, 2, 1}, 1.0f, 1), "cuentaRegresiva");
 
-  auto marks = engine::Sprite::create("signosInterrogacion.png");
-  marks->setScale(f);
-  marks->setPosition(petAt.x, petAt.y + measureY("signosInterrogacionY.png"));
-  questionMarks_ = marks.get();
-  addChild(marks, 1);
+  questionMarks_ = addScaledSprite(*this, "signosInterrogacion.png",
+                                   {petAt.x, petAt.y + measureY("signosInterrogacionY.png")}, 1);
   engine::AnimationCache::getInstance().addAnimation(
       numberedAnimation("signosInterrogacion", {2, 1, 0}, 0.6f, -1), "signosInterrogacion");
   return true;
@@ -212,10 +199,8 @@ void MiniGameMemory::actionLevel(engine::MenuItem* sender) {
 
   levelMenuLayer_->runAction(
       sequence({engine::FadeOut::create(0.5), call([this] { actionLevel2(); })}));
-  countdown_->runAction(
-      sequence({engine::Animate::create(
-                    engine::AnimationCache::getInstance().getAnimation("cuentaRegresiva")),
-                engine::FadeOut::create(0), call([this] { starTimer(); })}));
+  countdown_->runAction(sequence({animateNamed("cuentaRegresiva"), engine::FadeOut::create(0),
+                                  call([this] { starTimer(); })}));
   runAction(
       engine::Repeat::create(sequence({call([this] { soundCuentaRegresiva(); }), delay(1)}), 3));
 }
@@ -347,8 +332,7 @@ void MiniGameMemory::starTimer() {
     countdown_->removeFromParent();
     countdown_ = nullptr;
   }
-  questionMarks_->runAction(engine::Animate::create(
-      engine::AnimationCache::getInstance().getAnimation("signosInterrogacion")));
+  questionMarks_->runAction(animateNamed("signosInterrogacion"));
   digits_[1]->setTexture(memoryClockDigit(0));
   // The first tick comes at once, then one every second.
   runAction(engine::Repeat::create(sequence({call([this] { updateTimer(); }), delay(1)}),
@@ -444,11 +428,10 @@ void MiniGameMemory::loseGame() {
   const float tearX = measureX("CryMemoryGameX.png");
   const float tearY = measureY("CryMemoryGameY.png");
   for (float side : {-1.0f, 1.0f}) {
-    auto tears = engine::ParticleSystem::create("particleCry.plist");
-    particleScaleTo(*tears, factorScale);
-    tears->setPosition(petAtEnd_.x + side * tearX, petAtEnd_.y - tearY);
+    engine::ParticleSystem* tears =
+        addEffect(*this, "particleCry.plist", factorScale,
+                  {petAtEnd_.x + side * tearX, petAtEnd_.y - tearY}, 10);
     if (side < 0) tears->setScaleX(-1);
-    addChild(tears, 10);
   }
   addReloadButton();
   engine::log("Final6");
@@ -477,10 +460,7 @@ void MiniGameMemory::winGame() {
   removeQuestionMarks();
   moveClockToTop();
   engine::Sprite* dark = addDarkLayer();
-  auto stars = engine::ParticleSystem::create("particleStarMemoryGame.plist");
-  particleScaleTo(*stars, factorScale);
-  stars->setPosition(winSize.width / 2, 0);
-  dark->addChild(stars, 1);
+  addEffect(*dark, "particleStarMemoryGame.plist", factorScale, {winSize.width / 2, 0}, 1);
   raisePet();
   runAction(sequence({delay(1.2), call([this] { actionFinish(); })}));
 }
@@ -493,14 +473,9 @@ void MiniGameMemory::actionFinish() {
   engine::log("Final4");
   audio().setBackgroundMusicVolume(0.2f);
 
-  auto fireworks = engine::ParticleSystem::create("particleFiniskBathroom.plist");
-  particleScaleTo(*fireworks, 2 * f);
-  fireworks->setPosition(petAtEnd_.x, petAtEnd_.y - measureY("sepadorNewVobiY.png"));
-  addChild(fireworks, 10);
-  auto hearts = engine::ParticleSystem::create("particleCorazoncitos.plist");
-  particleScaleTo(*hearts, f * 1.1f);
-  hearts->setPosition(petAtEnd_);
-  addChild(hearts, 9);
+  addEffect(*this, "particleFiniskBathroom.plist", 2 * f,
+            {petAtEnd_.x, petAtEnd_.y - measureY("sepadorNewVobiY.png")}, 10);
+  addEffect(*this, "particleCorazoncitos.plist", f * 1.1f, petAtEnd_, 9);
 
   addReloadButton();
   engine::Sprite* message =
@@ -535,16 +510,12 @@ void MiniGameMemory::actionFinish() {
   addChild(label, 11);
 
   // The flying coin starts near the mascot's hands and curves up to the icon.
-  auto coin = engine::Sprite::create("miniVobiMonedas.png");
-  coin->setScale(f);
   const Vec2 start{petAtEnd_.x - measureX("miniVobiMonedasX.png"),
                    petAtEnd_.y - measureY("miniVobiMonedasY.png")};
-  coin->setPosition(start);
   coinPath_ = {start,
                {start.x + (iconAt.x - start.x) * 0.5f, start.y + (iconAt.y - start.y) * 0.6f},
                iconAt};
-  flyingCoin_ = coin.get();
-  addChild(coin, 12);
+  flyingCoin_ = addScaledSprite(*this, "miniVobiMonedas.png", start, 12);
   flyingCoin_->runAction(sequence(
       {engine::Hide::create(), delay(3), engine::Show::create(), call([this] { giveCoins(); })}));
 }

@@ -723,12 +723,10 @@ void BathroomVobi::actionToallero() {
       "gotasToalla0.png",
       {-measureX("separadorGotasToallaX.png", 1), -measureY("separadorGotasToallaY.png", 1)}, 10,
       r2);
-  auto drip = engine::ParticleSystem::create("particleGoteo.plist");
-  particleScaleTo(*drip, r2);
-  drip->setPosition(containerCentre() + Vec2{-measureX("separadorParticleGotasX.png", r2),
-                                             -measureY("separadorParticleGotasY.png", r2)});
-  drip_ = drip.get();
-  pet->addChild(drip, 11);
+  drip_ = addEffect("particleGoteo.plist", r2,
+                    containerCentre() + Vec2{-measureX("separadorParticleGotasX.png", r2),
+                                             -measureY("separadorParticleGotasY.png", r2)},
+                    11, pet);
 
   pet->setLocalZOrder(7);
   const float s2 = canvasWidth > 0 ? areaWidth * factorScale / canvasWidth : pet->getScale();

@@ -79,12 +79,7 @@ void CareRoom::onExit() {
 
 engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, int z,
                                     engine::Node* parent, int tag) {
-  auto sprite = engine::Sprite::create(picture);
-  sprite->setScale(factorScale);
-  sprite->setPosition(position);
-  engine::Sprite* raw = sprite.get();
-  (parent ? parent : this)->addChild(sprite, z, tag);
-  return raw;
+  return addScaledSprite(parent ? *parent : *this, picture, position, z, tag);
 }
 
 void CareRoom::addHomeButton() {
@@ -117,11 +112,8 @@ void CareRoom::addSensor() {
   sensor_ = sensor.get();
   addChild(sensor, 11);
 
-  auto finger = engine::Sprite::create("fingerPull.png");
-  finger->setScale(factorScale);
-  finger->setPosition(sensor_->getContentSize().width * 0.5f, 0);
-  finger_ = finger.get();
-  sensor_->addChild(finger, 0);
+  finger_ =
+      addScaledSprite(*sensor_, "fingerPull.png", {sensor_->getContentSize().width * 0.5f, 0}, 0);
 
   // Frames 0, 1, 2 and 0 again: the pulse ends on the picture it started with.
   createAnimation(3, kSensorBase, *sensor_, kSensorFrameSeconds, values_.hintLoops, false,
@@ -151,12 +143,7 @@ engine::Sprite* CareRoom::addOverlay(const std::string& picture, Vec2 offset, in
 
 engine::ParticleSystem* CareRoom::addEffect(const std::string& file, float factor, Vec2 position,
                                             int z, engine::Node* parent) {
-  auto system = engine::ParticleSystem::create(file);
-  particleScaleTo(*system, factor);
-  system->setPosition(position);
-  engine::ParticleSystem* raw = system.get();
-  (parent ? parent : this)->addChild(system, z);
-  return raw;
+  return game::addEffect(parent ? *parent : *this, file, factor, position, z);
 }
 
 void CareRoom::removeAfter(engine::Node* node, float seconds) {
@@ -222,9 +209,7 @@ void CareRoom::showHint(Vec2 target, const std::string& finger, float delay) {
   finger_->setTexture(finger);
   sensor_->runAction(engine::Sequence::create(
       {engine::FadeIn::create(0), engine::DelayTime::create(delay),
-       engine::Animate::create(
-           engine::AnimationCache::getInstance().getAnimation(values_.hintAnimation)),
-       engine::FadeOut::create(0.5)}));
+       animateNamed(values_.hintAnimation), engine::FadeOut::create(0.5)}));
 }
 
 void CareRoom::hideHint() {

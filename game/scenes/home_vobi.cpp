@@ -21,13 +21,6 @@ namespace {
 // Where the video button leads unless a parent sets "VideoChannelURL" in the preferences.
 constexpr char kDefaultVideoChannel[] = "https://vobi.example.org/videos";
 
-std::shared_ptr<engine::Sprite> scaledSprite(const char* picture, engine::Vec2 at) {
-  auto s = engine::Sprite::create(picture);
-  s->setScale(factorScale);
-  s->setPosition(at);
-  return s;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Scene> HomeVobi::scene() {
@@ -49,19 +42,18 @@ bool HomeVobi::init() {
 
   addBackground(*this, "fondoHome.png");
 
-  addChild(scaledSprite("homeMariposas.png", {W / 2, H / 2}), 0);
+  addScaledSprite(*this, "homeMariposas.png", {W / 2, H / 2}, 0);
   engine::Size v1 = pictureSize("homeVobi1.png");
-  addChild(scaledSprite("homeVobi1.png", {v1.width * f / 2, H - v1.height * f / 2}), 0);
+  addScaledSprite(*this, "homeVobi1.png", {v1.width * f / 2, H - v1.height * f / 2}, 0);
   engine::Size v2 = pictureSize("homeVobi2.png");
-  addChild(scaledSprite("homeVobi2.png", {W - v2.width * f / 2, H - v2.height * f / 2}), 0);
+  addScaledSprite(*this, "homeVobi2.png", {W - v2.width * f / 2, H - v2.height * f / 2}, 0);
   engine::Size v3 = pictureSize("homeVobi3.png");
-  addChild(scaledSprite("homeVobi3.png", {v3.width * f / 2, v3.height * f / 2}), 0);
+  addScaledSprite(*this, "homeVobi3.png", {v3.width * f / 2, v3.height * f / 2}, 0);
   engine::Size flowers = pictureSize("homeflores.png");
-  addChild(scaledSprite("homeflores.png", {W - flowers.width * f / 2, flowers.height * f / 2}), 1);
+  addScaledSprite(*this, "homeflores.png", {W - flowers.width * f / 2, flowers.height * f / 2}, 1);
   engine::Size v4 = pictureSize("homeVobi4.png");
-  addChild(scaledSprite("homeVobi4.png",
-                        {W - flowers.width * f / 2 - v4.width * f / 1.3f, v4.height * f / 2}),
-           0);
+  addScaledSprite(*this, "homeVobi4.png",
+                  {W - flowers.width * f / 2 - v4.width * f / 1.3f, v4.height * f / 2}, 0);
 
   auto play = engine::MenuItemImage::create("btnPlay1.png", "btnPlay2.png",
                                             [this](engine::MenuItem*) { goSelectVobi(); });
@@ -94,9 +86,9 @@ bool HomeVobi::init() {
 
   engine::Size v5 = pictureSize("homeVobi5.png");
   // The play height is used unscaled here, as the title art was laid out.
-  addChild(scaledSprite("homeVobi5.png", {W / 2 - playSize.width * f / 2 - v5.width * f / 4,
-                                          H / 2 + playSize.height / 2}),
-           0);
+  addScaledSprite(*this, "homeVobi5.png",
+                  {W / 2 - playSize.width * f / 2 - v5.width * f / 4, H / 2 + playSize.height / 2},
+                  0);
 
   auto overlay = makeWindowVeil();
   overlay->setCascadeOpacityEnabled(true);
@@ -105,7 +97,7 @@ bool HomeVobi::init() {
   settingsOverlay_ = overlay.get();
 
   engine::Size panel = pictureSize("cuadroSettings.png");
-  overlay->addChild(scaledSprite("cuadroSettings.png", {W / 2, H / 2}), 0);
+  addScaledSprite(*overlay, "cuadroSettings.png", {W / 2, H / 2}, 0);
   auto english = engine::MenuItemImage::create("btnEnglish_.png", "btnEnglish_.png",
                                                [this](engine::MenuItem* s) { selectLanguage(s); });
   english->setScale(f);

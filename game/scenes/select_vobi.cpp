@@ -79,10 +79,6 @@ void registerAnimation(const char* name, const char* base, int frames, float sec
       engine::Animation::create(std::move(list), secondsPerFrame, -1), name);
 }
 
-ActionPtr animation(const char* name) {
-  return engine::Animate::create(engine::AnimationCache::getInstance().getAnimation(name));
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Scene> SelectVobi::scene() {
@@ -206,7 +202,7 @@ void SelectVobi::showRunawayMessage() {
   auto runner = engine::Sprite::create("VobiRun0.png");
   runner->setPosition(m.width / 2, m.height / 2 - runner->getContentSize().height / 2);
   message->addChild(runner, 1);
-  runner->runAction(animation("animateVobiRun"));
+  runner->runAction(animateNamed("animateVobiRun"));
 
   veil->runAction(
       engine::Sequence::create({engine::FadeIn::create(kFade), engine::DelayTime::create(3),
@@ -403,7 +399,7 @@ void SelectVobi::addNeedSign(int slot, engine::Sprite& canvas, const engine::Dic
     auto sprite = engine::Sprite::create(picture);
     sprite->setPosition(centre);
     canvas.addChild(sprite, 13, tag);
-    sprite->runAction(animation(animationName));
+    sprite->runAction(animateNamed(animationName));
   };
   switch (needSignFor(record)) {
     case NeedSign::Sick:
