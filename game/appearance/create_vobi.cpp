@@ -106,12 +106,8 @@ void CreateVobi::loadRecord() {
 float CreateVobi::rightMargin() const {
   if (!adsEnabled()) return 0;
   // The bar stops short of the banner shown at the top right on phones.
-  const engine::Ads& ads = engine::Ads::shared();
-  engine::log("getCurrBannerWidth:%d", ads.bannerWidth(false));
-  engine::log("getCurrBannerWidthInPixel:%d", ads.bannerWidth(true));
-  engine::log("getCurrBannerHeight:%d", ads.bannerHeight(false));
-  engine::log("getCurrBannerHeightInPixel:%d", ads.bannerHeight(true));
-  return static_cast<float>(ads.bannerWidth(true)) + 25;
+  logBannerSize();
+  return static_cast<float>(engine::Ads::shared().bannerWidth(true)) + 25;
 }
 
 void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
@@ -119,9 +115,7 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   const engine::Size home = geo.home;
 
   // The five ways out.
-  auto back = button("btnHome1.png", "btnHome2.png", [this] { actionBack(); });
-  back->setScale(f);
-  back->setPosition(home.width * f / 2, H - home.height * f / 2);
+  auto back = makeHomeButton([this](engine::MenuItem*) { actionBack(); });
   const engine::Size bath = pictureSize("btnTinaSelect.png");
   const engine::Size food = pictureSize("btnFoodSelect.png");
   const engine::Size sick = pictureSize("btnSickSelect.png");

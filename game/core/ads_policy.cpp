@@ -29,6 +29,14 @@ float tryInterstitial(AdMoment moment) {
   return fadeSeconds(shown);
 }
 
+void logBannerSize() {
+  const engine::Ads& ads = engine::Ads::shared();
+  engine::log("getCurrBannerWidth:%d", ads.bannerWidth(false));
+  engine::log("getCurrBannerWidthInPixel:%d", ads.bannerWidth(true));
+  engine::log("getCurrBannerHeight:%d", ads.bannerHeight(false));
+  engine::log("getCurrBannerHeightInPixel:%d", ads.bannerHeight(true));
+}
+
 SceneAdListener::~SceneAdListener() {
   engine::Ads::shared().clearListener(this);
 }

@@ -20,6 +20,10 @@ void hideBanner(const std::string& placement);
 // returns the length of the scene change that follows: 1.5 s after an interstitial, else 0.5 s.
 float tryInterstitial(AdMoment moment);
 
+// Logs the current banner's width and height, in points and in pixels
+// ("getCurrBannerWidth:%d", "getCurrBannerWidthInPixel:%d", then the heights).
+void logBannerSize();
+
 // The ad listener every scene is: it logs each event and shows its own banner when that banner
 // has been received. A scene sets itself as the listener when it is created (listenToAds) and
 // stops being it when it is destroyed.

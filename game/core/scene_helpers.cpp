@@ -2,6 +2,7 @@
 #include "game/core/scene_helpers.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/fx/particle_system.hpp"
 #include "engine/scene/animation.hpp"
@@ -70,6 +71,23 @@ engine::ParticleSystem* addEffect(engine::Node& parent, const std::string& file,
 
 engine::ActionPtr animateNamed(const std::string& name) {
   return engine::Animate::create(engine::AnimationCache::getInstance().getAnimation(name));
+}
+
+std::shared_ptr<engine::MenuItemImage> makeHomeButton(engine::MenuItem::Callback action,
+                                                      float scale) {
+  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png", std::move(action));
+  const engine::Size size = home->getContentSize();
+  home->setScale(scale);
+  home->setPosition(size.width * scale / 2, winSize.height - size.height * scale / 2);
+  return home;
+}
+
+void addReloadButton(engine::Menu& menu, engine::Vec2 at, engine::MenuItem::Callback action) {
+  auto reload = engine::MenuItemImage::create("reload.png", "reload_.png", std::move(action));
+  reload->setScale(factorScale);
+  reload->setPosition(at);
+  menu.addChild(reload);
+  menu.setLocalZOrder(10);
 }
 
 }  // namespace game

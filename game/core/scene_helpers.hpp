@@ -10,6 +10,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "engine/ui/menu.hpp"
+#include "engine/ui/menu_item.hpp"
 #include "game/core/menu_panel.hpp"
 #include "game/core/particle_scale.hpp"
 #include "game/core/shared_state.hpp"
@@ -67,5 +69,16 @@ engine::ParticleSystem* addEffect(engine::Node& parent, const std::string& file,
                                   engine::Vec2 position, int z);
 // Plays the animation stored in the animation cache under `name`.
 engine::ActionPtr animateNamed(const std::string& name);
+
+// --- buttons ---
+
+// The home button ("btnHome1.png", pressed "btnHome2.png") at `scale`, in the window's top-left
+// corner.
+std::shared_ptr<engine::MenuItemImage> makeHomeButton(engine::MenuItem::Callback action,
+                                                      float scale = factorScale);
+// The play-again button of a finished activity ("reload.png", pressed "reload_.png") at the
+// picture scale at `at`, added to `menu`, which then rises above the finish's veils and effects
+// (z 10).
+void addReloadButton(engine::Menu& menu, engine::Vec2 at, engine::MenuItem::Callback action);
 
 }  // namespace game

@@ -119,11 +119,7 @@ bool MiniGameMemory::init() {
   levelMenu_ = levelMenu.get();
   levelMenuLayer_->addChild(levelMenu, 2);
 
-  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
-                                            [this](engine::MenuItem* s) { actionBack(s); });
-  home->setScale(f);
-  const engine::Size homeSize = onScreenSize(*home);
-  home->setPosition(homeSize.width / 2, h - homeSize.height / 2);
+  auto home = makeHomeButton([this](engine::MenuItem* s) { actionBack(s); });
   auto homeMenu = engine::Menu::create({home});
   homeMenu_ = homeMenu.get();
   addChild(homeMenu, 11);
@@ -384,12 +380,8 @@ void MiniGameMemory::raisePet() {
 }
 
 void MiniGameMemory::addReloadButton() {
-  auto reload = engine::MenuItemImage::create("reload.png", "reload_.png",
-                                              [this](engine::MenuItem* s) { actionReload(s); });
-  reload->setScale(factorScale);
-  reload->setPosition(winSize.width / 2, winSize.height / 2);
-  homeMenu_->addChild(reload);
-  homeMenu_->setLocalZOrder(10);
+  game::addReloadButton(*homeMenu_, {winSize.width / 2, winSize.height / 2},
+                        [this](engine::MenuItem* s) { actionReload(s); });
 }
 
 engine::Sprite* MiniGameMemory::addEndMessage(const std::string& picture) {

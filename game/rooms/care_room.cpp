@@ -83,12 +83,7 @@ engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, i
 }
 
 void CareRoom::addHomeButton() {
-  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
-                                            [this](engine::MenuItem*) { actionBack(); });
-  const float scale = 0.8f * factorScale;
-  home->setScale(scale);
-  engine::Size size = home->getContentSize();
-  home->setPosition(size.width * scale / 2, winSize.height - size.height * scale / 2);
+  auto home = makeHomeButton([this](engine::MenuItem*) { actionBack(); }, 0.8f * factorScale);
   auto menu = engine::Menu::create({home});
   menu->setPosition(0, 0);
   homeMenu_ = menu.get();
@@ -395,12 +390,8 @@ void CareRoom::finishCareVisit() {
   audio().playEffect("soundFinishAction.mp3");
   addFinishParticles();
 
-  auto reload = engine::MenuItemImage::create("reload.png", "reload_.png",
-                                              [this](engine::MenuItem*) { actionReload(); });
-  reload->setScale(factorScale);
-  reload->setPosition(0.75f * winSize.width, 0.5f * winSize.height);
-  homeMenu_->addChild(reload);
-  homeMenu_->setLocalZOrder(10);
+  addReloadButton(*homeMenu_, {0.75f * winSize.width, 0.5f * winSize.height},
+                  [this](engine::MenuItem*) { actionReload(); });
 
   std::shared_ptr<engine::Sprite> congrats;
   if (Idioma == 0) {

@@ -47,14 +47,6 @@ std::string SelectStage::ownBanner() const {
   return banner1;
 }
 
-void SelectStage::logBannerSize() const {
-  engine::Ads& ads = engine::Ads::shared();
-  engine::log("getCurrBannerWidth:%d", ads.bannerWidth(false));
-  engine::log("getCurrBannerWidthInPixel:%d", ads.bannerWidth(true));
-  engine::log("getCurrBannerHeight:%d", ads.bannerHeight(false));
-  engine::log("getCurrBannerHeightInPixel:%d", ads.bannerHeight(true));
-}
-
 bool SelectStage::init() {
   const float W = winSize.width, H = winSize.height, f = factorScale;
   const float s = 1.4f * f;
@@ -68,11 +60,8 @@ bool SelectStage::init() {
 
   addBackground(*this, "fondoStageSelect.png");
 
-  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
-                                            [this](engine::MenuItem*) { actionBack(); });
+  auto home = makeHomeButton([this](engine::MenuItem*) { actionBack(); });
   engine::Size homeSize = home->getContentSize();
-  home->setScale(f);
-  home->setPosition(homeSize.width * f / 2, H - homeSize.height * f / 2);
   auto homeMenu = engine::Menu::create({home});
   homeMenu->setPosition(0, 0);
   addChild(homeMenu, 2);

@@ -34,8 +34,6 @@ class SelectStage : public engine::Layer,
   std::string ownBanner() const override;
 
  private:
-  void logBannerSize() const;
-
   engine::ScrollView* strip_ = nullptr;
   engine::MenuItem* rightArrow_ = nullptr;
   engine::MenuItem* leftArrow_ = nullptr;

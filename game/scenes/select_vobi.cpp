@@ -28,8 +28,6 @@
 namespace game {
 namespace {
 
-using engine::ActionPtr;
-
 constexpr float kFade = 0.5f;
 constexpr float kHintGrow = 1.1f;
 constexpr float kHintStart = 0.01f;
@@ -212,8 +210,7 @@ void SelectVobi::showRunawayMessage() {
 void SelectVobi::buildTopMenu() {
   const engine::Size win = layout_.win;
   const float f = factorScale;
-  auto home = engine::MenuItemImage::create("btnHome1.png", "btnHome2.png",
-                                            [this](engine::MenuItem* s) { actionBack(s); });
+  auto home = makeHomeButton([this](engine::MenuItem* s) { actionBack(s); });
   auto shop = engine::MenuItemImage::create("btnShop.png", "btnShop_.png",
                                             [this](engine::MenuItem* s) { showStore(s); });
   auto tina = engine::MenuItemImage::create("btnTinaSelect.png", "btnTinaSelect_.png",
@@ -223,9 +220,6 @@ void SelectVobi::buildTopMenu() {
   auto sick = engine::MenuItemImage::create("btnSickSelect.png", "btnSickSelect_.png",
                                             [this](engine::MenuItem* s) { actionSelectSick(s); });
 
-  const engine::Size h = home->getContentSize();
-  home->setScale(f);
-  home->setPosition(h.width * f / 2, win.height - h.height * f / 2);
   // The shop sits in the top-right corner; the mode buttons line up to its left, each touching
   // the one before.
   float right = win.width;
