@@ -16,10 +16,6 @@ namespace {
 
 using engine::Vec2;
 
-engine::Audio& audio() {
-  return engine::Audio::shared();
-}
-
 // One chance in this many for a duck bubble at each touch.
 constexpr int kDuckOdds = 60;
 constexpr int kDuckLuckyNumber = 25;
@@ -44,8 +40,8 @@ void BathroomVobi::serveBubbles(Vec2 point) {
   }
 }
 
-void BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
-                               std::function<void()> popped) {
+int BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
+                              std::function<void()> popped) {
   // Three draws, in this order: the rise time, the spin time and the spin angle.
   const int rise = gameRng().below(6) + 3;
   const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
@@ -55,6 +51,7 @@ void BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
       {engine::MoveTo::create(rise, {bubble->getPositionX(), winSize.height + halfHeight}),
        engine::CallFunc::create(std::move(popped))}));
   skin->runAction(engine::RepeatForever::create(engine::RotateBy::create(spinTime, spinAngle)));
+  return rise;
 }
 
 void BathroomVobi::launchDuckBubble(float x, int z) {
@@ -133,17 +130,9 @@ void BathroomVobi::addBurbbleVobi() {
                            petHome_ + Vec2{-measureX("sepadorburbbleGiganteX.png"),
                                            -measureY("sepadorburbbleGiganteY.png")},
                            2);
-  const float bubbleHalfHeight = giantBubble_->getContentSize().height * factorScale / 2;
+  const float bubbleHalfHeight = onScreenSize(*giantBubble_).height / 2;
   // The bubble's rise fixes the time; the pet rises with it over the same time.
-  const int rise = gameRng().below(6) + 3;
-  const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
-  const float spinAngle = static_cast<float>(gameRng().below(160) + 90);
-  giantBubble_->runAction(
-      engine::Sequence::create({engine::MoveTo::create(rise, {giantBubble_->getPositionX(),
-                                                              winSize.height + bubbleHalfHeight}),
-                                engine::CallFunc::create([this] { finishBurbbleVobi(); })}));
-  giantBubble_->runAction(
-      engine::RepeatForever::create(engine::RotateBy::create(spinTime, spinAngle)));
+  const int rise = riseAndSpin(giantBubble_, giantBubble_, [this] { finishBurbbleVobi(); });
   pet->runAction(engine::MoveTo::create(
       rise, {pet->getPositionX(),
              winSize.height + bubbleHalfHeight + measureY("sepadorburbbleGiganteY.png")}));

@@ -13,10 +13,6 @@ namespace {
 
 using engine::Vec2;
 
-engine::Audio& audio() {
-  return engine::Audio::shared();
-}
-
 }  // namespace
 
 void BathroomVobi::showAccesoriosDental() {
@@ -164,16 +160,12 @@ void BathroomVobi::brushTeeth(Vec2 point) {
   if (!bigToothbrush_ || !bigTip_) return;
   bigTip_->setPosition(bigToothbrush_->getPosition() + bigTipOffset_);
   if (teethStep_ != 3 || !bigTip_->getBoundingBox().contains(caries_->getPosition())) {
-    brushingSound_ = false;
-    audio().stopAllEffects();
+    stopLoop(brushingSound_);
     teethFoam_->setVisible(false);
     return;
   }
   teethFoam_->setVisible(true);
-  if (!brushingSound_) {
-    brushingSound_ = true;
-    audio().playEffect("soundBrushDientes.mp3", true);
-  }
+  startLoop(brushingSound_, "soundBrushDientes.mp3");
   if (brushStrokes_ == 0) {
     brushPoint_ = point;
     engine::log("Primer contacto con Caires X:%f Y:%f", point.x, point.y);
@@ -181,12 +173,9 @@ void BathroomVobi::brushTeeth(Vec2 point) {
     brushStrokes_ = 1;
     return;
   }
-  const float required = caries_->getContentSize().width * factorScale * 0.35f;
-  const float distance = (point - brushPoint_).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (distance < required) return;
-  engine::logMessage("Si esta dentro del rango");
-  brushPoint_ = point;
+  if (!strokeCounts(point, brushPoint_, caries_->getContentSize().width * factorScale * 0.35f,
+                    StrokeReach::AtLeast))
+    return;
   engine::log("Aqui dio un cepillon en el rango X:%f Y:%f", point.x, point.y);
   const int before = brushStrokes_++;
   switch (before) {
@@ -208,8 +197,7 @@ void BathroomVobi::brushTeeth(Vec2 point) {
       teethFoam_->setVisible(false);
       brushStrokes_ = 0;
       teethStep_ = 4;
-      brushingSound_ = false;
-      audio().stopAllEffects();
+      stopLoop(brushingSound_);
       audio().playEffect("soundFinishAction.mp3");
       engine::ParticleSystem* clean =
           addEffect("particleClean.plist", 1.2f * factorScale,

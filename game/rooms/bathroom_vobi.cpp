@@ -14,10 +14,6 @@ namespace {
 
 using engine::Vec2;
 
-engine::Audio& audio() {
-  return engine::Audio::shared();
-}
-
 Vec2 offScreen() {
   return {-winSize.width / 2, -winSize.height / 2};
 }
@@ -457,16 +453,12 @@ void BathroomVobi::parkFoamCloud() {
 
 void BathroomVobi::latherHead(Vec2 point) {
   if (!shampooFoamArea_.contains(point)) {
-    headWashSound_ = false;
-    audio().stopAllEffects();
+    stopLoop(headWashSound_);
     parkFoamCloud();
     return;
   }
   foamCloud_->setPosition(point);
-  if (!headWashSound_) {
-    headWashSound_ = true;
-    audio().playEffect("soundWashHead.mp3", true);
-  }
+  startLoop(headWashSound_, "soundWashHead.mp3");
   if (shampooStrokes_ == 0) {
     shampooPoint_ = point;
     engine::log("Primer contacto Shampoo Espuma X:%f Y:%f", point.x, point.y);
@@ -477,12 +469,8 @@ void BathroomVobi::latherHead(Vec2 point) {
     return;
   }
   // The area is already at screen size: half its width is the stroke, whatever the device.
-  const float required = shampooFoamArea_.width * 0.5f;
-  const float distance = (point - shampooPoint_).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (distance <= required) return;
-  engine::logMessage("Si esta dentro del rango");
-  shampooPoint_ = point;
+  if (!strokeCounts(point, shampooPoint_, shampooFoamArea_.width * 0.5f, StrokeReach::Beyond))
+    return;
   engine::log("Aqui toco dentro de la espuma Jabon X:%f Y:%f", point.x, point.y);
   const int before = shampooStrokes_++;
   switch (before) {
@@ -498,8 +486,7 @@ void BathroomVobi::latherHead(Vec2 point) {
       shampooFoam_->setTexture("shampooSpuma3.png");
       shampooLathered_ = true;
       shampooStrokes_ = 0;
-      headWashSound_ = false;
-      audio().stopAllEffects();
+      stopLoop(headWashSound_);
       audio().playEffect("soundFinishAction.mp3");
       showHint(tap_->getPosition(), "fingerTouch.png", 0.3f);
       break;
@@ -513,30 +500,21 @@ void BathroomVobi::latherHead(Vec2 point) {
 void BathroomVobi::rubSoap(Vec2 point) {
   engine::Sprite* soap = dragObject();
   if (soapApplied_ || !inside(soap, bodyPoint_)) {
-    soapSound_ = false;
-    audio().stopAllEffects();
+    stopLoop(soapSound_);
     return;
   }
-  if (!soapSound_) {
-    soapSound_ = true;
-    audio().playEffect("soundWashHead.mp3", true);
-  }
+  startLoop(soapSound_, "soundWashHead.mp3");
   if (soapStrokes_ == 0) {
     soapPoint_ = point;
     engine::log("Primer contacto con body X:%f Y:%f", point.x, point.y);
     soapStrokes_ = 1;
     return;
   }
-  const float required = measureX("jabonCrema.png") * 0.6f;
-  const float distance = (point - soapPoint_).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (distance <= required) return;
-  engine::logMessage("Si esta dentro del rango");
-  soapPoint_ = point;
+  if (!strokeCounts(point, soapPoint_, measureX("jabonCrema.png") * 0.6f, StrokeReach::Beyond))
+    return;
   engine::log("Aqui toco dentro del body X:%f Y:%f", point.x, point.y);
   if (++soapStrokes_ < 6) return;
-  soapSound_ = false;
-  audio().stopAllEffects();
+  stopLoop(soapSound_);
   audio().playEffect("soundFinishAction.mp3");
   soapCream_->setVisible(true);
   soapStrokes_ = 0;
@@ -555,10 +533,7 @@ void BathroomVobi::scrubBody(Vec2 point) {
   foamCloud_->setPosition(
       {scrubber->getPositionX() - scrubber->getContentSize().width * 1.5f * factorScale * 0.5f,
        scrubber->getPositionY()});
-  if (!bodyWashSound_) {
-    bodyWashSound_ = true;
-    audio().playEffect("soundWashBody.mp3", true);
-  }
+  startLoop(bodyWashSound_, "soundWashBody.mp3");
   if (scrubStrokes_ == 0) {
     scrubPoint_ = point;
     engine::log("Primer contacto jabon Espuma X:%f Y:%f", point.x, point.y);
@@ -568,12 +543,7 @@ void BathroomVobi::scrubBody(Vec2 point) {
     return;
   }
   // Like the shampoo: the area is at screen size already.
-  const float required = soapFoamArea_.width * 0.5f;
-  const float distance = (point - scrubPoint_).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (distance <= required) return;
-  engine::logMessage("Si esta dentro del rango");
-  scrubPoint_ = point;
+  if (!strokeCounts(point, scrubPoint_, soapFoamArea_.width * 0.5f, StrokeReach::Beyond)) return;
   engine::log("Aqui toco dentro de la espuma X:%f Y:%f", point.x, point.y);
   const int before = scrubStrokes_++;
   switch (before) {
@@ -591,8 +561,7 @@ void BathroomVobi::scrubBody(Vec2 point) {
       showHint(tap_->getPosition(), "fingerTouch.png", 0.3f);
       soapLathered_ = true;
       scrubStrokes_ = 0;
-      bodyWashSound_ = false;
-      audio().stopAllEffects();
+      stopLoop(bodyWashSound_);
       audio().playEffect("soundFinishAction.mp3");
       sendDragObjectHome(0.5f, 0.0f);
       break;
@@ -640,45 +609,24 @@ void BathroomVobi::showWater() {
   if (soapApplied_ && soapLathered_ && !petBubble_) rinse([this] { quitJabon(); });
 }
 
-void BathroomVobi::quitShampoo() {
-  switch (shampooFoam_->getTag()) {
-    case 0:
-      shampooFoam_->setTexture("shampooSpuma2.png");
-      if (!rinseDuck_) addBurbblePato2();
-      break;
-    case 1:
-      shampooFoam_->setTexture("shampooSpuma1.png");
-      break;
-    case 2:
-      shampooFoam_->setTexture("shampooSpuma0.png");
-      break;
-    case 3:
-      shampooFoam_->setVisible(false);
-      break;
-    default:
-      break;
+int BathroomVobi::rinseFoam(engine::Sprite& foam, const char* base) {
+  const int step = foam.getTag();
+  if (step >= 0 && step <= 2) {
+    foam.setTexture(numbered(base, 2 - step));
+  } else if (step == 3) {
+    foam.setVisible(false);
   }
-  shampooFoam_->setTag(shampooFoam_->getTag() + 1);
+  foam.setTag(step + 1);
+  return step;
+}
+
+void BathroomVobi::quitShampoo() {
+  // The first rinse of a visit also sends up the rinse duck.
+  if (rinseFoam(*shampooFoam_, "shampooSpuma") == 0 && !rinseDuck_) addBurbblePato2();
 }
 
 void BathroomVobi::quitJabon() {
-  switch (soapFoam_->getTag()) {
-    case 0:
-      soapFoam_->setTexture("jabonSpuma2.png");
-      break;
-    case 1:
-      soapFoam_->setTexture("jabonSpuma1.png");
-      break;
-    case 2:
-      soapFoam_->setTexture("jabonSpuma0.png");
-      break;
-    case 3:
-      soapFoam_->setVisible(false);
-      break;
-    default:
-      break;
-  }
-  soapFoam_->setTag(soapFoam_->getTag() + 1);
+  rinseFoam(*soapFoam_, "jabonSpuma");
 }
 
 void BathroomVobi::finishShowWater() {
@@ -750,15 +698,11 @@ void BathroomVobi::dryPet(Vec2 point) {
   if (!towel || towel->getTag() != kTowelTag) return;
   towel->setPosition(point + touchOffset_);
   if (!inside(petContainer(), towel->getPosition())) {
-    dryingSound_ = false;
-    audio().stopAllEffects();
+    stopLoop(dryingSound_);
     return;
   }
   engine::logMessage("Aqui las gotas tocan la toalla");
-  if (!dryingSound_) {
-    dryingSound_ = true;
-    audio().playEffect("soundLimpiandoBebe.mp3", true);
-  }
+  startLoop(dryingSound_, "soundLimpiandoBebe.mp3");
   if (dryStrokes_ == 0) {
     dryPoint_ = point;
     drops_->setTexture("gotasToalla1.png");
@@ -766,12 +710,9 @@ void BathroomVobi::dryPet(Vec2 point) {
     dryStrokes_ = 1;
     return;
   }
-  const float required = drops_->getContentSize().width * factorScale * 0.3f;
-  const float distance = (point - dryPoint_).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (distance < required) return;
-  engine::logMessage("Si esta dentro del rango");
-  dryPoint_ = point;
+  if (!strokeCounts(point, dryPoint_, drops_->getContentSize().width * factorScale * 0.3f,
+                    StrokeReach::AtLeast))
+    return;
   engine::log("Aqui seco gotas X:%f Y:%f", point.x, point.y);
   const int before = dryStrokes_++;
   if (before == 14) {

@@ -125,9 +125,13 @@ class BathroomVobi final : public CareRoom {
   // Clears the four looping-sound flags and stops all effects.
   void stopWashSounds();
   void parkFoamCloud();
+  // One rinse of a foam overlay whose tag counts its rinses: the first three thin it down the
+  // pictures base2, base1 and base0, the fourth washes it off. Returns the rinse's number (0 up).
+  int rinseFoam(engine::Sprite& foam, const char* base);
   bool inside(const engine::Sprite* sprite, engine::Vec2 point) const;
-  // A bubble that rises from the tub and spins (the duck bubbles and the pet's giant bubble).
-  void riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, std::function<void()> popped);
+  // A bubble that rises from the tub out of the window, then `popped`, while its skin spins (the
+  // duck bubbles and the pet's giant bubble). Returns the rise's length in seconds.
+  int riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, std::function<void()> popped);
   void launchDuckBubble(float x, int z);
 
   // --- the room ---

@@ -37,10 +37,6 @@ Vec2 offScreen() {
   return {-winSize.width / 2, -winSize.height / 2};
 }
 
-engine::Audio& audio() {
-  return engine::Audio::shared();
-}
-
 }  // namespace
 
 CareRoom::CareRoom(const CareRoomValues& values) : values_(values) {}
@@ -306,6 +302,28 @@ void CareRoom::finishDragObject() {
     tool->setLocalZOrder(restZ_);
   }
   objectDragActive_ = 0;
+}
+
+// --- rubbing ---
+
+bool CareRoom::strokeCounts(Vec2 point, Vec2& from, float required, StrokeReach reach) {
+  const float distance = (point - from).length();
+  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
+  if (reach == StrokeReach::Beyond ? distance <= required : distance < required) return false;
+  engine::logMessage("Si esta dentro del rango");
+  from = point;
+  return true;
+}
+
+void CareRoom::startLoop(bool& playing, const std::string& sound) {
+  if (playing) return;
+  playing = true;
+  audio().playEffect(sound, true);
+}
+
+void CareRoom::stopLoop(bool& playing) {
+  playing = false;
+  audio().stopAllEffects();
 }
 
 // --- the pet ---

@@ -13,6 +13,7 @@
 #include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
 #include "game/appearance/avatar_view.hpp"
 #include "game/core/ads_policy.hpp"
@@ -168,6 +169,20 @@ class CareRoom : public engine::Layer, public SceneAdListener {
   int dragRestZ() const { return restZ_; }
   float dragRestRotation() const { return restRotation_; }
   void clearDragObject() { dragObject_.reset(); }
+
+  // --- rubbing and its sounds ---
+  // How far a stroke must reach to count: further than the distance required, or at least as far.
+  enum class StrokeReach { Beyond, AtLeast };
+  // Whether a rubbing stroke from `from` to `point` counts. Logs the distance and the one
+  // required ("Rango Actual:%f valorRequerido:%f"); a stroke that counts is logged ("Si esta
+  // dentro del rango") and becomes the start of the next one (`from` moves to `point`).
+  bool strokeCounts(engine::Vec2 point, engine::Vec2& from, float required, StrokeReach reach);
+  // Starts the looping sound of a tool at work, unless its flag says it plays already.
+  void startLoop(bool& playing, const std::string& sound);
+  // Clears a looping sound's flag and stops every effect, the loop among them.
+  void stopLoop(bool& playing);
+  // The sound service.
+  static engine::Audio& audio() { return engine::Audio::shared(); }
 
   // --- the finish ---
   // The common finish: effects stop, the finish sound, the room's particles (hook), the reload
