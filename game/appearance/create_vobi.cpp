@@ -347,28 +347,25 @@ void CreateVobi::actionBack() {
   hideBanner(banner3);
 }
 
-void CreateVobi::goBathroom() {
+void CreateVobi::goToRoom(AdMoment moment, int& entryGlobal,
+                          std::shared_ptr<engine::Scene> (*room)()) {
   setName();
   hideBanner(banner3);
-  const float seconds = tryInterstitial(AdMoment::CreateToBathroom);
-  VobiBarthroomFrom = 1;
-  leaveTo(bathroomScene(), seconds);
+  const float seconds = tryInterstitial(moment);
+  entryGlobal = 1;
+  leaveTo(room(), seconds);
+}
+
+void CreateVobi::goBathroom() {
+  goToRoom(AdMoment::CreateToBathroom, VobiBarthroomFrom, bathroomScene);
 }
 
 void CreateVobi::goFood() {
-  setName();
-  hideBanner(banner3);
-  const float seconds = tryInterstitial(AdMoment::CreateToKitchen);
-  VobiFoodFrom = 1;
-  leaveTo(kitchenScene(), seconds);
+  goToRoom(AdMoment::CreateToKitchen, VobiFoodFrom, kitchenScene);
 }
 
 void CreateVobi::goSick() {
-  setName();
-  hideBanner(banner3);
-  const float seconds = tryInterstitial(AdMoment::CreateToSickRoom);
-  VobiSickFrom = 1;
-  leaveTo(sickRoomScene(), seconds);
+  goToRoom(AdMoment::CreateToSickRoom, VobiSickFrom, sickRoomScene);
 }
 
 void CreateVobi::showStore() {

@@ -123,6 +123,9 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   void buildAvatar(const OptionListsGeometry& geo);
   void buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerSize);
   void leaveTo(std::shared_ptr<engine::Scene> next, float seconds);
+  // Takes the pet into a care room: stores the name, hides the banner, tries the moment's
+  // interstitial and sets the room's entry global to 1 (the pet comes from the roster's side).
+  void goToRoom(AdMoment moment, int& entryGlobal, std::shared_ptr<engine::Scene> (*room)());
 
   // --- dressing steps (create_vobi_dressing.cpp) ---
   // The common start of every handler that opens a list: false when a list is still sliding.
@@ -132,6 +135,9 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   OptionLists::Handler handlerFor(OptionList list, const ListButton& button);
   // Redraws and stores what a choice changed, then saves the record.
   void apply(const DressingChange& change, const Appearance& look);
+  // Applies `rule` with the sender's tag to the look in the shared state.
+  using DressingRule = DressingChange (*)(Appearance& look, int tag);
+  void choose(DressingRule rule, engine::MenuItem* sender);
 
   OptionLists lists_;
   AvatarView avatar_;

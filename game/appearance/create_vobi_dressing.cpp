@@ -234,6 +234,12 @@ OptionLists::Handler CreateVobi::handlerFor(OptionList list, const ListButton& b
   return [this, member](engine::MenuItem* sender) { (this->*member)(sender); };
 }
 
+void CreateVobi::choose(DressingRule rule, engine::MenuItem* sender) {
+  Appearance look = appearanceFromGlobals();
+  const DressingChange change = rule(look, tagOf(sender));
+  apply(change, look);
+}
+
 void CreateVobi::apply(const DressingChange& change, const Appearance& look) {
   appearanceToGlobals(look);
   for (AvatarLayer layer : change.layers) {
@@ -344,47 +350,38 @@ void CreateVobi::setOptionLents(engine::MenuItem* sender) {
 // ---- Handlers that apply a choice ----
 
 void CreateVobi::setBody(engine::MenuItem* sender) {
-  const int t = tagOf(sender);
-  engine::log("setBody: %d", t);
-  Appearance look = appearanceFromGlobals();
-  apply(chooseBody(look, t), look);
+  engine::log("setBody: %d", tagOf(sender));
+  choose(chooseBody, sender);
 }
 
 void CreateVobi::setArms(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseArms(look, tagOf(sender)), look);
+  choose(chooseArms, sender);
 }
 
 void CreateVobi::setEyes(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseEyesColour(look, tagOf(sender)), look);
+  choose(chooseEyesColour, sender);
 }
 
 void CreateVobi::setMouth(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseMouth(look, tagOf(sender)), look);
+  choose(chooseMouth, sender);
 }
 
 void CreateVobi::setChupete(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(choosePacifierColour(look, tagOf(sender)), look);
+  choose(choosePacifierColour, sender);
 }
 
 void CreateVobi::setHair(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseHairColour(look, tagOf(sender)), look);
+  choose(chooseHairColour, sender);
 }
 
 void CreateVobi::setWig(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseWigColour(look, tagOf(sender)), look);
+  choose(chooseWigColour, sender);
 }
 
 void CreateVobi::setWigShop(engine::MenuItem* sender) {
   // A bought wig has no colours: the colour panel closes.
   prepareLat3();
-  Appearance look = appearanceFromGlobals();
-  apply(chooseBoughtWig(look, tagOf(sender)), look);
+  choose(chooseBoughtWig, sender);
 }
 
 void CreateVobi::setDiaper(engine::MenuItem* sender) {
@@ -397,13 +394,11 @@ void CreateVobi::setDiaper(engine::MenuItem* sender) {
     return;
   }
   prepareLat2();
-  Appearance look = appearanceFromGlobals();
-  apply(chooseDiaper(look, t), look);
+  choose(chooseDiaper, sender);
 }
 
 void CreateVobi::setDiaper2(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseDiaperColour(look, tagOf(sender)), look);
+  choose(chooseDiaperColour, sender);
 }
 
 void CreateVobi::setClotes(engine::MenuItem* sender) {
@@ -432,43 +427,35 @@ void CreateVobi::setClotes(engine::MenuItem* sender) {
 
 void CreateVobi::setClotes2(engine::MenuItem* sender) {
   playSound("soundChangeObject.wav");
-  Appearance look = appearanceFromGlobals();
-  apply(chooseShirtColour(look, tagOf(sender)), look);
+  choose(chooseShirtColour, sender);
 }
 
 void CreateVobi::setCuello(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseNeckPiece(look, tagOf(sender)), look);
+  choose(chooseNeckPiece, sender);
 }
 
 void CreateVobi::setChongo(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseHairOrnament(look, tagOf(sender)), look);
+  choose(chooseHairOrnament, sender);
 }
 
 void CreateVobi::setCrown(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseCrown(look, tagOf(sender)), look);
+  choose(chooseCrown, sender);
 }
 
 void CreateVobi::setMask(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseMask(look, tagOf(sender)), look);
+  choose(chooseMask, sender);
 }
 
 void CreateVobi::setLents(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseFreeGlasses(look, tagOf(sender)), look);
+  choose(chooseFreeGlasses, sender);
 }
 
 void CreateVobi::setLentsBuy(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(chooseGlassTint(look, tagOf(sender)), look);
+  choose(chooseGlassTint, sender);
 }
 
 void CreateVobi::setNoSelect(engine::MenuItem* sender) {
-  Appearance look = appearanceFromGlobals();
-  apply(removePiece(look, tagOf(sender)), look);
+  choose(removePiece, sender);
 }
 
 }  // namespace game

@@ -23,16 +23,26 @@ struct Stage {
   const char* normal;
   const char* pressed;
   int tag;
+  // The destination, and the entry global it reads, set to 0 (the demonstration pet) for the
+  // rooms.
+  std::shared_ptr<engine::Scene> (*destination)();
+  int* entryGlobal;
 };
 
-// In strip order from the left; the tag decides the destination.
+// In strip order from the left; the tag names the stage a button stands for.
 constexpr Stage kStages[] = {
-    {"stage1.png", "stage1_.png", kHubRosterStage},
-    {"stage3.png", "stage3_.png", kHubKitchenStage},
-    {"stage2.png", "stage2_.png", kHubBathroomStage},
-    {"stage4.png", "stage4_.png", kHubSickRoomStage},
-    {"stageMemoryGame.png", "stageMemoryGame_.png", kHubMemoryGameStage},
+    {"stage1.png", "stage1_.png", kHubRosterStage, rosterScene, nullptr},
+    {"stage3.png", "stage3_.png", kHubKitchenStage, kitchenScene, &VobiFoodFrom},
+    {"stage2.png", "stage2_.png", kHubBathroomStage, bathroomScene, &VobiBarthroomFrom},
+    {"stage4.png", "stage4_.png", kHubSickRoomStage, sickRoomScene, &VobiSickFrom},
+    {"stageMemoryGame.png", "stageMemoryGame_.png", kHubMemoryGameStage, memoryGameScene, nullptr},
 };
+
+const Stage* stageTagged(int tag) {
+  for (const Stage& stage : kStages)
+    if (stage.tag == tag) return &stage;
+  return nullptr;
+}
 
 constexpr int kRightArrowTag = 0;
 constexpr int kLeftArrowTag = 1;
@@ -174,29 +184,10 @@ void SelectStage::actionStage(engine::MenuItem* sender) {
       if (fade > 0.5f) hubInterstitialShown(saveSink());
     }
   }
-  std::shared_ptr<engine::Scene> next;
-  switch (tag) {
-    case kHubRosterStage:
-      next = rosterScene();
-      break;
-    case kHubKitchenStage:
-      VobiFoodFrom = 0;
-      next = kitchenScene();
-      break;
-    case kHubBathroomStage:
-      VobiBarthroomFrom = 0;
-      next = bathroomScene();
-      break;
-    case kHubSickRoomStage:
-      VobiSickFrom = 0;
-      next = sickRoomScene();
-      break;
-    case kHubMemoryGameStage:
-      next = memoryGameScene();
-      break;
-    default:
-      return;
-  }
+  const Stage* stage = stageTagged(tag);
+  if (!stage) return;
+  if (stage->entryGlobal) *stage->entryGlobal = 0;
+  std::shared_ptr<engine::Scene> next = stage->destination();
   leaving_ = true;
   engine::Director::getInstance().replaceScene(next, fade);
 }

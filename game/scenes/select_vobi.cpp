@@ -64,6 +64,21 @@ bool english() {
   return Idioma == 1;
 }
 
+// Where a tapped card leads in a care mode: the room, the entry global it reads (set to 1: the
+// roster's pet) and the interstitial moment on the way.
+struct CareRoute {
+  int mode;
+  int* entryGlobal;
+  AdMoment moment;
+  std::shared_ptr<engine::Scene> (*room)();
+};
+
+const CareRoute kCareRoutes[] = {
+    {SelectVobi::kModeBath, &VobiBarthroomFrom, AdMoment::RosterBath, bathroomScene},
+    {SelectVobi::kModeFood, &VobiFoodFrom, AdMoment::RosterFood, kitchenScene},
+    {SelectVobi::kModeSick, &VobiSickFrom, AdMoment::RosterSick, sickRoomScene},
+};
+
 // An endless frame animation over "<base>0.png" .. "<base>(frames-1).png", every frame the size
 // of the first.
 void registerAnimation(const char* name, const char* base, int frames, float secondsPerFrame) {
@@ -235,14 +250,20 @@ void SelectVobi::buildTopMenu() {
   addChild(engine::Menu::create({home, shop, tina, food, sick}), 2);
 }
 
-std::shared_ptr<engine::MenuItem> SelectVobi::capsuleItem(int slot, int colour) {
-  const std::string picture = numbered("VobieSelect%d.png", colour);
-  auto item = engine::MenuItemImage::create(picture, picture,
-                                            [this](engine::MenuItem* s) { actionSelect(s); });
+std::shared_ptr<engine::MenuItem> SelectVobi::cardItem(int slot, const std::string& normal,
+                                                       const std::string& pressed,
+                                                       engine::MenuItem::Callback action) {
+  if (!action) action = [this](engine::MenuItem* s) { actionSelect(s); };
+  auto item = engine::MenuItemImage::create(normal, pressed, std::move(action));
   item->setTag(slot);
   item->setScale(layout_.f);
   item->setPosition(layout_.cardCentre(slot));
   return item;
+}
+
+std::shared_ptr<engine::MenuItem> SelectVobi::capsuleItem(int slot, int colour) {
+  const std::string picture = numbered("VobieSelect%d.png", colour);
+  return cardItem(slot, picture, picture);
 }
 
 void SelectVobi::buildCards() {
@@ -251,13 +272,8 @@ void SelectVobi::buildCards() {
     // No pet yet: the three capsules stand still on the layer, outside the strip.
     std::vector<std::shared_ptr<engine::MenuItem>> capsules{referenceCard_};
     for (int slot = 1; slot < 3; ++slot) {
-      auto item = engine::MenuItemImage::create(numbered("VobieSelect%d.png", slot),
-                                                numbered("VobieSelect%d_.png", slot),
-                                                [this](engine::MenuItem* s) { actionSelect(s); });
-      item->setTag(slot);
-      item->setScale(layout_.f);
-      item->setPosition(layout_.cardCentre(slot));
-      capsules.push_back(item);
+      capsules.push_back(cardItem(slot, numbered("VobieSelect%d.png", slot),
+                                  numbered("VobieSelect%d_.png", slot)));
     }
     auto menu = engine::Menu::create(std::move(capsules));
     addChild(menu, 1);
@@ -274,12 +290,7 @@ void SelectVobi::buildCards() {
       }
       engine::log("El Pochino ya existe Vobi:%d", slot);
       createVobi(slot, record);
-      auto card = engine::MenuItemImage::create("VobieSelected.png", "VobieSelected_.png",
-                                                [this](engine::MenuItem* s) { actionSelect(s); });
-      card->setTag(slot);
-      card->setScale(layout_.f);
-      card->setPosition(layout_.cardCentre(slot));
-      cards.push_back(card);
+      cards.push_back(cardItem(slot, "VobieSelected.png", "VobieSelected_.png"));
     }
     auto panel = MenuPanel::createWithArray(std::move(cards));
     if (panel) {
@@ -308,11 +319,8 @@ void SelectVobi::addPendingCapsuleOrAddButton(int items) {
   if (NewCapsule != -1) {
     extra = capsuleItem(pets, capsuleColor_);
   } else if (pets > 2) {
-    extra = engine::MenuItemImage::create("addVobie.png", "addVobie_.png",
-                                          [this](engine::MenuItem* s) { actionAdd(s); });
-    extra->setTag(pets);
-    extra->setScale(layout_.f);
-    extra->setPosition(layout_.cardCentre(pets));
+    extra = cardItem(pets, "addVobie.png", "addVobie_.png",
+                     [this](engine::MenuItem* s) { actionAdd(s); });
   }
   // With up to two pets the fixed capsules of the first three places serve for new pets.
   if (!extra || !cardMenu_) return;
@@ -504,29 +512,14 @@ void SelectVobi::actionSelect(engine::MenuItem* sender) {
   engine::log("SelectVobi %d", vobiSelect);
   hideBanners();
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  float seconds = kFade;
-  std::shared_ptr<engine::Scene> next;
-  switch (careMode_) {
-    case kModeBath:
-      VobiBarthroomFrom = 1;
-      seconds = tryInterstitial(AdMoment::RosterBath);
-      next = bathroomScene();
-      break;
-    case kModeFood:
-      VobiFoodFrom = 1;
-      seconds = tryInterstitial(AdMoment::RosterFood);
-      next = kitchenScene();
-      break;
-    case kModeSick:
-      VobiSickFrom = 1;
-      seconds = tryInterstitial(AdMoment::RosterSick);
-      next = sickRoomScene();
-      break;
-    default:
-      next = createScene();
-      break;
+  for (const CareRoute& route : kCareRoutes) {
+    if (route.mode != careMode_) continue;
+    *route.entryGlobal = 1;
+    const float seconds = tryInterstitial(route.moment);
+    engine::Director::getInstance().replaceScene(route.room(), seconds);
+    return;
   }
-  engine::Director::getInstance().replaceScene(next, seconds);
+  engine::Director::getInstance().replaceScene(createScene(), kFade);
 }
 
 void SelectVobi::actionAdd(engine::MenuItem* sender) {

@@ -82,6 +82,11 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
   void createVobi(int slot, const engine::DictionaryRef& record);
   void addNamePlate(int slot);
   void addNeedSign(int slot, engine::Sprite& canvas, const engine::Dictionary& record);
+  // A card of the strip at its slot's place, tagged with the slot; `action` runs on a tap
+  // (selecting the slot unless said).
+  std::shared_ptr<engine::MenuItem> cardItem(int slot, const std::string& normal,
+                                             const std::string& pressed,
+                                             engine::MenuItem::Callback action = {});
   std::shared_ptr<engine::MenuItem> capsuleItem(int slot, int colour);
   // The shared behaviour of the three mode buttons.
   void selectMode(int mode, engine::MenuItem* button);
