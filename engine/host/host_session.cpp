@@ -192,6 +192,7 @@ void HostSession::enterForeground() {
 }
 
 void HostSession::contextLost() {
+  log("Drawing context re-created: pictures reloaded");
   lifecycle_.nativeStart(options_.width, options_.height);
 }
 

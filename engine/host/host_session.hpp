@@ -24,6 +24,9 @@ class HostBackend {
   virtual Graphics& graphics() = 0;
   // Writes the pixels of the last drawn frame as a PNG file of the view's size.
   virtual bool savePng(const std::string& path, std::string& error) = 0;
+  // Switches a window between full screen and its own size (the view keeps its size, shown as
+  // large as fits); false when there is no window to switch.
+  virtual bool toggleFullscreen() { return false; }
 };
 
 // Class representing the game running in a host, driven by a window loop or by a script.
@@ -62,6 +65,9 @@ class HostSession {
   bool keyboardDone();
   // Escape: closes the keyboard when a field has it, otherwise the back gesture.
   void escape();
+
+  // F11: the window to full screen and back; false offscreen.
+  bool toggleFullscreen() { return backend_.toggleFullscreen(); }
 
   void enterBackground();
   void enterForeground();

@@ -129,8 +129,8 @@ ScriptLine parseScriptLine(const std::string& line) {
       return error("backspace wants [N], N counting from 1");
   } else if (name == "key") {
     c.kind = Kind::Key;
-    if (a.size() != 1 || (a[0] != "return" && a[0] != "escape"))
-      return error("key wants return or escape");
+    if (a.size() != 1 || (a[0] != "return" && a[0] != "escape" && a[0] != "f11"))
+      return error("key wants return, escape or f11");
     c.text = a[0];
   } else if (name == "screenshot" || name == "dump") {
     c.kind = name == "dump" ? Kind::Dump : Kind::Screenshot;

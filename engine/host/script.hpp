@@ -17,7 +17,7 @@ struct ScriptCommand {
     TapPicture,  // text = picture, count = N (1-based)
     Type,        // text
     Backspace,   // count
-    Key,         // text = "return" or "escape"
+    Key,         // text = "return", "escape" or "f11" (full screen, in a window)
     Screenshot,  // text = file
     Dump,        // text = file or "-"
     Background,

@@ -176,6 +176,11 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
     case Kind::Key:
       if (c.text == "escape") {
         session_.escape();
+      } else if (c.text == "f11") {
+        if (!session_.toggleFullscreen()) {
+          why = "no window to show full screen";
+          return false;
+        }
       } else if (!session_.keyboardDone()) {
         why = "no text field has the keyboard";
         return false;

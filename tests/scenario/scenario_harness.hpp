@@ -101,6 +101,34 @@ class Scenario {
     extra_.push_back(std::move(a));
     return *this;
   }
+  // A real window instead of --offscreen, on SDL's display-less video driver (no screen
+  // needed; frames keep the window's real-time pace).
+  Scenario& window() {
+    windowed_ = true;
+    return *this;
+  }
+  bool windowed() const { return windowed_; }
+
+  // The program and its arguments for a run of `scriptArg` ("-" for standard input): the
+  // options set so far, the data folder, the log file "log.txt" and the resources.
+  std::vector<std::string> commandLine(const std::string& scriptArg) const {
+    std::vector<std::string> args = {VOBI_BINARY};
+    if (!windowed_) args.push_back("--offscreen");
+    for (const std::string& a :
+         {std::string("--data-dir"), dataDir(), std::string("--log"), file("log.txt"),
+          std::string("--resources"), std::string(VOBI_RESOURCES_DIR), std::string("--script"),
+          scriptArg, std::string("--now"), now_, std::string("--size"), size_, std::string("--ads"),
+          ads_})
+      args.push_back(a);
+    args.insert(args.end(), extra_.begin(), extra_.end());
+    return args;
+  }
+  // In the child, before the program starts: the environment a windowed run needs.
+  void prepareChild() const {
+    if (!windowed_) return;
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
 
   std::string dataDir() const { return root_ + "/data"; }
   std::string dataFile(const std::string& name) const { return dataDir() + "/" + name; }
@@ -123,14 +151,9 @@ class Scenario {
   RunResult launch(const std::string& scriptArg, const std::string& input) {
     std::filesystem::remove(file("log.txt"));
     writeFile(file("stdin.txt"), input);
-    std::vector<std::string> args = {
-        VOBI_BINARY, "--offscreen",   "--data-dir",  dataDir(),
-        "--log",     file("log.txt"), "--resources", VOBI_RESOURCES_DIR,
-        "--script",  scriptArg,       "--now",       now_,
-        "--size",    size_,           "--ads",       ads_};
-    args.insert(args.end(), extra_.begin(), extra_.end());
     RunResult r;
-    r.exitCode = spawn(args, file("stdin.txt"), file("stdout.txt"), file("stderr.txt"));
+    r.exitCode =
+        spawn(commandLine(scriptArg), file("stdin.txt"), file("stdout.txt"), file("stderr.txt"));
     r.out = readFile(file("stdout.txt"));
     r.err = readFile(file("stderr.txt"));
     r.log = splitLines(readFile(file("log.txt")));
@@ -138,11 +161,12 @@ class Scenario {
   }
 
   // Runs the program without a shell; -1 if it had to be stopped after two minutes.
-  static int spawn(const std::vector<std::string>& args, const std::string& in,
-                   const std::string& out, const std::string& err) {
+  int spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
+            const std::string& err) const {
     pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+      prepareChild();
       int fin = ::open(in.c_str(), O_RDONLY);
       int fout = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int ferr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -177,6 +201,7 @@ class Scenario {
   std::string now_ = "2024-05-06 10:00";
   std::string ads_ = "all";
   std::vector<std::string> extra_;
+  bool windowed_ = false;
 };
 
 // The size a PNG file says it has (0 x 0 when it is not a PNG).

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -230,6 +231,36 @@ TEST(HostScript, InteractiveScriptsAnswerEveryCommand) {
   EXPECT_EQ(lines.size(), end + 7);
   EXPECT_TRUE(r.logged("demo back gesture"));
   EXPECT_TRUE(r.logged("demo ad received: banner3"));
+}
+
+// A real window, on SDL's display-less driver: F11 shows it full screen and back while the game
+// goes on with frames of its own size, and a clean quit ends the run with 0 (under the
+// sanitizers: nothing of ours leaked, and what the system's libraries keep is not counted).
+TEST(HostWindow, F11GoesFullScreenAndBackAndAQuitEndsTheRunCleanly) {
+  Scenario s;
+  s.demo().window();
+  scenario::LiveRun run(s);
+  ASSERT_TRUE(run.wait(0.3)) << run.errors();
+  const double before = petX(run.dump());
+  EXPECT_EQ(run.send("key f11"), "ok");
+  ASSERT_TRUE(run.wait(0.5));
+  // The full screen is not of the view's size: frames go to a picture of their own, shown as
+  // large as fits, which the game sees as its drawing context coming back.
+  EXPECT_GE(run.logCount("Drawing context re-created"), 1);
+  ASSERT_TRUE(run.screenshot(s.file("full.png")));
+  EXPECT_EQ(scenario::pngSize(scenario::readFile(s.file("full.png"))), (std::pair{1368, 912}));
+  EXPECT_NE(petX(run.dump()), before);  // frames go on
+  EXPECT_EQ(run.send("key f11"), "ok");
+  ASSERT_TRUE(run.wait(0.2));
+  EXPECT_EQ(run.finish(), 0) << run.errors();
+  EXPECT_EQ(run.errors().find("ERROR: "), std::string::npos) << run.errors();
+
+  // Offscreen there is no window to switch.
+  Scenario offscreen;
+  offscreen.demo();
+  scenario::LiveRun still(offscreen);
+  EXPECT_EQ(still.send("key f11"), "error: no window to show full screen");
+  EXPECT_EQ(still.finish(), 0);
 }
 
 TEST(HostProgram, BadCommandLinesAndUnwritableFoldersAreRefused) {

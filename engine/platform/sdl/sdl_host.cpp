@@ -5,10 +5,12 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "engine/host/host_session.hpp"
 #include "engine/host/script_runner.hpp"
+#include "engine/platform/sdl/letterbox.hpp"
 #include "engine/platform/sdl/sdl_audio_backend.hpp"
 #include "engine/platform/sdl/sdl_graphics.hpp"
 #include "engine/scene/director.hpp"
@@ -28,9 +30,13 @@ class SurfaceBackend final : public HostBackend {
   bool savePng(const std::string& path, std::string& error) override {
     return graphics_.savePng(path, error);
   }
+  bool toggleFullscreen() override { return fullscreen_ && fullscreen_(); }
+  // A window's switch to full screen and back (none offscreen).
+  void setFullscreenToggle(std::function<bool()> toggle) { fullscreen_ = std::move(toggle); }
 
  private:
   SdlGraphics& graphics_;
+  std::function<bool()> fullscreen_;
 };
 
 int startFailure(const std::string& message) {
@@ -80,27 +86,47 @@ int runOffscreen(const Options& options, const ApplicationFactory& factory) {
 }
 
 // Class representing the window and its event handling.
+//
+// The game's view keeps the size it started with. While the window's pixels have that size
+// (the usual case) frames are drawn straight into them; otherwise (full screen, or a window
+// manager that chose another size) they are drawn into a surface of the view's size, shown as
+// large as fits with black bars, and touches are mapped back into the view.
 class Window {
  public:
-  Window(SDL_Window* window, SdlGraphics& graphics, HostSession& session)
-      : window_(window), graphics_(graphics), session_(session) {}
+  Window(SDL_Window* window, SdlGraphics& graphics, HostSession& session, Size view)
+      : window_(window), graphics_(graphics), session_(session), view_(view) {}
+  ~Window() {
+    if (viewSurface_) SDL_FreeSurface(viewSurface_);
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   // Handles every pending event; false when the window was closed.
   bool pumpEvents();
   // Follows the attached text field with SDL's text input.
   void followKeyboard();
-  void present() { SDL_UpdateWindowSurface(window_); }
+  void present();
+  // Draws where the window's pixels now are; `started`: the game runs, so that a new target
+  // is its lost drawing context.
+  void adoptSurface(bool started);
+  // F11: full screen on the desktop's resolution, or back to the window.
+  bool toggleFullscreen();
 
  private:
   void windowEvent(const SDL_WindowEvent& e);
-  void checkSurface();
   void key(const SDL_KeyboardEvent& e);
   int fingerTouch(SDL_FingerID finger);
+  // Window coordinates (SDL's, which may be points rather than pixels) in view pixels.
+  Vec2 viewPoint(float x, float y) const;
   Vec2 fingerPoint(float x, float y) const;
+  Letterbox placement() const;
 
   SDL_Window* window_;
   SdlGraphics& graphics_;
   HostSession& session_;
+  Size view_;
+  SDL_Surface* windowSurface_ = nullptr;  // SDL's, valid until the window changes
+  SDL_Surface* viewSurface_ = nullptr;    // ours, when the window is not of the view's size
   bool background_ = false;
   bool mouseDown_ = false;
   bool textInput_ = false;
@@ -127,27 +153,27 @@ bool Window::pumpEvents() {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        graphics_.retarget(SDL_GetWindowSurface(window_));
+        graphics_.retarget(graphics_.target());
         session_.contextLost();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
           mouseDown_ = true;
-          session_.touchBegan(kMouseTouch,
-                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          session_.touchBegan(kMouseTouch, viewPoint(static_cast<float>(e.button.x),
+                                                     static_cast<float>(e.button.y)));
         }
         break;
       case SDL_MOUSEMOTION:
         if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-          session_.touchMoved(kMouseTouch,
-                              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+          session_.touchMoved(kMouseTouch, viewPoint(static_cast<float>(e.motion.x),
+                                                     static_cast<float>(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT &&
             e.button.which != SDL_TOUCH_MOUSEID) {
           mouseDown_ = false;
-          session_.touchEnded(kMouseTouch,
-                              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          session_.touchEnded(kMouseTouch, viewPoint(static_cast<float>(e.button.x),
+                                                     static_cast<float>(e.button.y)));
         }
         break;
       case SDL_FINGERDOWN:
@@ -185,13 +211,13 @@ void Window::windowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-      checkSurface();
+      adoptSurface(true);
       if (background_) session_.enterForeground();
       background_ = false;
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
-      checkSurface();
+      adoptSurface(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A drag cut short by the focus going away ends where it is.
@@ -204,18 +230,68 @@ void Window::windowEvent(const SDL_WindowEvent& e) {
   }
 }
 
-void Window::checkSurface() {
+void Window::adoptSurface(bool started) {
   // SDL re-creates the window surface when the window system asks for it: everything drawn
   // into the old one is lost, which is the game's lost drawing context.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface && surface != graphics_.target()) {
-    graphics_.retarget(surface);
-    session_.contextLost();
+  windowSurface_ = surface;
+  const bool viewSized = surface && static_cast<float>(surface->w) == view_.width &&
+                         static_cast<float>(surface->h) == view_.height;
+  SDL_Surface* target = surface;
+  if (!viewSized) {
+    if (!viewSurface_) {
+      viewSurface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(view_.width),
+                                                    static_cast<int>(view_.height), 32,
+                                                    SDL_PIXELFORMAT_XRGB8888);
+      if (viewSurface_) SDL_SetSurfaceBlendMode(viewSurface_, SDL_BLENDMODE_NONE);
+    }
+    if (viewSurface_) target = viewSurface_;
   }
+  if (!target || target == graphics_.target()) return;
+  graphics_.retarget(target);
+  if (started) session_.contextLost();
+}
+
+Letterbox Window::placement() const {
+  if (!windowSurface_) return fitView(view_, view_);
+  return fitView(view_,
+                 {static_cast<float>(windowSurface_->w), static_cast<float>(windowSurface_->h)});
+}
+
+void Window::present() {
+  if (viewSurface_ && windowSurface_ && graphics_.target() == viewSurface_) {
+    // The view as large as fits, black around it.
+    const Letterbox box = placement();
+    const Uint32 black = SDL_MapRGB(windowSurface_->format, 0, 0, 0);
+    const int w = windowSurface_->w, h = windowSurface_->h;
+    const SDL_Rect bars[4] = {{0, 0, box.x, h},
+                              {box.x + box.width, 0, w - box.x - box.width, h},
+                              {0, 0, w, box.y},
+                              {0, box.y + box.height, w, h - box.y - box.height}};
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_FillRect(windowSurface_, &bar, black);
+    }
+    SDL_Rect shown{box.x, box.y, box.width, box.height};
+    SDL_BlitScaled(viewSurface_, nullptr, windowSurface_, &shown);
+  }
+  if (windowSurface_) SDL_UpdateWindowSurface(window_);
+}
+
+bool Window::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    std::fprintf(stderr, "vobi: cannot switch full screen: %s\n", SDL_GetError());
+    return false;
+  }
+  adoptSurface(true);
+  return true;
 }
 
 void Window::key(const SDL_KeyboardEvent& e) {
   switch (e.keysym.sym) {
+    case SDLK_F11:
+      if (!e.repeat) toggleFullscreen();
+      break;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       if (!e.repeat) session_.escape();
@@ -238,10 +314,19 @@ int Window::fingerTouch(SDL_FingerID finger) {
   return fingers_[finger] = nextFinger_++;
 }
 
-Vec2 Window::fingerPoint(float x, float y) const {
+Vec2 Window::viewPoint(float x, float y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return {x * static_cast<float>(w), y * static_cast<float>(h)};
+  if (!windowSurface_ || w <= 0 || h <= 0) return {x, y};
+  return fingerPoint(x / static_cast<float>(w), y / static_cast<float>(h));
+}
+
+Vec2 Window::fingerPoint(float x, float y) const {
+  // Fingers come as fractions of the window: in its pixels, then in the view.
+  if (!windowSurface_) return {x * view_.width, y * view_.height};
+  return placement().toView(
+      {x * static_cast<float>(windowSurface_->w), y * static_cast<float>(windowSurface_->h)},
+      view_);
 }
 
 void Window::followKeyboard() {
@@ -293,6 +378,9 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
   // The mouse is touch 0 and fingers are touches of their own: no synthetic copies.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Frames are drawn in software: the window's own pixel buffer shows them. Without this, SDL
+  // would load the OpenGL driver just to decide whether to copy every frame into a texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return startFailure(std::string("no window: ") + SDL_GetError());
   SDL_StopTextInput();
@@ -312,7 +400,10 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
     } else {
       SurfaceBackend backend(graphics);
       HostSession session(options, factory, backend);
-      Window window(sdlWindow, graphics, session);
+      Window window(sdlWindow, graphics, session,
+                    {static_cast<float>(options.width), static_cast<float>(options.height)});
+      window.adoptSurface(false);
+      backend.setFullscreenToggle([&window] { return window.toggleFullscreen(); });
       std::string error;
       if (!session.start(error)) {
         code = startFailure(error);

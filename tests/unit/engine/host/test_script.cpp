@@ -53,6 +53,7 @@ TEST(Script, CommandsReadTheirArguments) {
   EXPECT_EQ(parsed("backspace").count, 1);
   EXPECT_EQ(parsed("backspace 4").count, 4);
   EXPECT_EQ(parsed("key return").text, "return");
+  EXPECT_EQ(parsed("key f11").text, "f11");
   EXPECT_EQ(parsed("screenshot out/a.png").text, "out/a.png");
   EXPECT_EQ(parsed("dump -").text, "-");
   EXPECT_EQ(parsed("background").kind, Kind::Background);
