@@ -95,35 +95,30 @@ bool marked(int mode, int i) {
   }
 }
 
-ListRecipe createRecipe(O list, int panel, int count, std::string prefix, int iconRule, int noneTag,
-                        int markerMode) {
+// The fields both kinds of list set alike; the shop's lists have no markers.
+ListRecipe recipe(O list, bool shop, int panel, int count, std::string prefix, int iconRule,
+                  int noneTag, int markerMode) {
   ListRecipe s;
   s.list = list;
-  s.shop = false;
+  s.shop = shop;
   s.panel = panel;
   s.count = count;
   s.prefix = std::move(prefix);
   s.iconRule = iconRule;
   s.noneTag = noneTag;
   s.markerMode = markerMode;
-  s.button = num("btnHexaLat", panel);
-  s.buttonSelected = "btnHexaSelect.png";
+  s.button = num(shop ? "btnHexaShop" : "btnHexaLat", panel);
+  s.buttonSelected = shop ? "btnHexaShop_.png" : "btnHexaSelect.png";
   return s;
 }
 
+ListRecipe createRecipe(O list, int panel, int count, std::string prefix, int iconRule, int noneTag,
+                        int markerMode) {
+  return recipe(list, false, panel, count, std::move(prefix), iconRule, noneTag, markerMode);
+}
+
 ListRecipe shopRecipe(O list, int panel, int count, std::string prefix, int iconRule, int noneTag) {
-  ListRecipe s;
-  s.list = list;
-  s.shop = true;
-  s.panel = panel;
-  s.count = count;
-  s.prefix = std::move(prefix);
-  s.iconRule = iconRule;
-  s.noneTag = noneTag;
-  s.markerMode = 0;
-  s.button = num("btnHexaShop", panel);
-  s.buttonSelected = "btnHexaShop_.png";
-  return s;
+  return recipe(list, true, panel, count, std::move(prefix), iconRule, noneTag, 0);
 }
 
 int boughtCount(const engine::Dictionary& purchases, PurchaseSection section) {
