@@ -12,6 +12,7 @@
 #include "engine/data/preferences.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "unit/game/game_test_support.hpp"
 
 namespace {
 
@@ -41,19 +42,15 @@ class LaunchSaveData : public ::testing::Test {
     engine::FilePaths::shared().setWritablePath(dir_.string());
     engine::Preferences::shared().reset();
     engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
-    sink_ = engine::addLogSink([this](const std::string& l) { lines_.push_back(l); });
   }
   void TearDown() override {
-    engine::removeLogSink(sink_);
     engine::Preferences::shared().reset();
     fs::remove_all(dir_);
   }
   void write(const std::string& file, const std::string& body) {
     std::ofstream(dir_ / file) << kHeader << body << "</plist>\n";
   }
-  bool logged(const std::string& line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
-  }
+  bool logged(const std::string& line) const { return log_.contains(line); }
   void setFlags(bool firstTime, bool firstShop, bool firstShop2) {
     auto& p = engine::Preferences::shared();
     p.setBool("FirstTime", firstTime);
@@ -63,8 +60,8 @@ class LaunchSaveData : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::vector<std::string> lines_;
-  int sink_ = 0;
+  // The lines still go to standard error too.
+  game_test::LogCapture log_{true};
 };
 
 TEST_F(LaunchSaveData, AFreshInstallationCreatesBothFilesAndSetsTheThreeFlags) {
@@ -159,7 +156,7 @@ TEST_F(LaunchSaveData, AFailedWriteIsReportedAsAFailure) {
   fs::create_directories(dir_ / "Data_AllVobi.plist");  // a folder where the file should be
   EXPECT_FALSE(
       game::writeDicFile(engine::Dictionary::create(), (dir_ / "Data_AllVobi.plist").string()));
-  EXPECT_EQ(lines_.back(), "Written falied");
+  EXPECT_EQ(log_.lines.back(), "Written falied");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
 #include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_test_support.hpp"
 
 namespace {
 
@@ -36,8 +37,6 @@ class MemoryScene : public engine_test::EngineTest {
     engine::Preferences::shared().reset();
     engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
     engine::Audio::shared().reset();
-    engine::setLogToStderr(false);
-    sink_ = engine::addLogSink([this](const std::string& l) { lines_.push_back(l); });
     // The easy grid and the buttons a finger needs to find; everything else may be missing.
     picture("pixelTransBlack.png", 8, 8);
     picture("TarjetasGame.png", 170, 230);
@@ -55,8 +54,6 @@ class MemoryScene : public engine_test::EngineTest {
   }
 
   void TearDown() override {
-    engine::removeLogSink(sink_);
-    engine::setLogToStderr(true);
     engine::Preferences::shared().reset();
     EngineTest::TearDown();
   }
@@ -109,9 +106,7 @@ class MemoryScene : public engine_test::EngineTest {
     return byFace;
   }
 
-  int count(const std::string& line) const {
-    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
-  }
+  int count(const std::string& line) const { return log_.count(line); }
   bool played(const std::string& call, const std::string& name) const {
     const auto& journal = engine::Audio::shared().journal();
     return std::any_of(journal.begin(), journal.end(), [&](const engine::AudioCall& c) {
@@ -120,8 +115,7 @@ class MemoryScene : public engine_test::EngineTest {
   }
 
   game::MiniGameMemory* layer_ = nullptr;
-  std::vector<std::string> lines_;
-  int sink_ = 0;
+  game_test::LogCapture log_;
 };
 
 TEST_F(MemoryScene, AMismatchShowsBothFacesForAMomentAndTakesNoTapsMeanwhile) {

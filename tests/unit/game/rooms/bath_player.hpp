@@ -91,7 +91,8 @@ class BathTest : public RoomTest {
     return bath_->soapLathered();
   }
 
-  void teethStage() {
+  // The teeth stage up to the clean teeth in the magnifier, which is still open.
+  void brushTeethClean() {
     tap(bath_->cup()->getPosition());
     wait(0.6);
     ASSERT_EQ(bath_->teethStep(), 1);
@@ -115,6 +116,10 @@ class BathTest : public RoomTest {
         target, reach, [&] { return bath_->teethStep() == 4; }, 40));
     up();
     wait(0.6);
+  }
+
+  void teethStage() {
+    ASSERT_NO_FATAL_FAILURE(brushTeethClean());
     tap(bath_->magnifier()->getPosition());
     wait(0.6);
     ASSERT_EQ(bath_->bathStage(), game::BathroomVobi::kTowelStage);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,24 +21,17 @@
 #include "engine/services/local_clock.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_test_support.hpp"
 
 namespace room_test {
 
-namespace fs = std::filesystem;
 using engine::Vec2;
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vobi-room-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    // ROOM_TEST_LOG=1 shows the room's log lines while a test runs.
-    engine::setLogToStderr(std::getenv("ROOM_TEST_LOG") != nullptr);
-    sink_ = engine::addLogSink([this](const std::string& l) { lines_.push_back(l); });
-
+    EngineTest::SetUp();
     game::resetSharedState();
     game::resetSaveFiles();
     engine::FilePaths::shared().setResourceDir(VOBI_RESOURCES_DIR);
@@ -57,16 +49,9 @@ class RoomTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Director& d = engine::Director::getInstance();
-    d.reset();
-    d.setGraphics(nullptr);
-    engine::TextureCache::getInstance().removeAllTextures();
-    engine::AnimationCache::getInstance().removeAll();
+    EngineTest::TearDown();
     engine::Preferences::shared().reset();
     engine::LocalClock::shared().reset();
-    engine::removeLogSink(sink_);
-    engine::setLogToStderr(true);
-    fs::remove_all(dir_);
   }
 
   // A view of this size, with the scale the home scene would give it.
@@ -139,12 +124,8 @@ class RoomTest : public ::testing::Test {
     }
   }
 
-  bool logged(const std::string& line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
-  }
-  int countLogged(const std::string& line) const {
-    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
-  }
+  bool logged(const std::string& line) const { return log_.contains(line); }
+  int countLogged(const std::string& line) const { return log_.count(line); }
   int soundsPlayed(const std::string& name) const {
     int n = 0;
     for (const engine::AudioCall& c : engine::Audio::shared().journal()) {
@@ -172,10 +153,8 @@ class RoomTest : public ::testing::Test {
     return engine::Dictionary::createWithContentsOfFile(game::_pathDicAllVobi);
   }
 
-  fs::path dir_;
-  std::unique_ptr<engine::HeadlessGraphics> graphics_;
-  std::vector<std::string> lines_;
-  int sink_ = 0;
+  // ROOM_TEST_LOG=1 shows the room's log lines while a test runs.
+  game_test::LogCapture log_{std::getenv("ROOM_TEST_LOG") != nullptr};
   Vec2 last_;
 };
 

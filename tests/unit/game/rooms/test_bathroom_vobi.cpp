@@ -180,7 +180,7 @@ TEST_F(BathTest, AStrokeOfExactlyTheRequiredLengthDoesNotCountForTheShampoo) {
   const Vec2 a{area.minX() + 2, area.midY()};
   down(a);
   move(a);  // first contact
-  lines_.clear();
+  log_.lines.clear();
   move(a + Vec2{required, 0});
   EXPECT_FALSE(logged("Si esta dentro del rango"));
   move(a + Vec2{required + 1, 0});
@@ -192,24 +192,7 @@ TEST_F(BathTest, ClosingTheMagnifierTwiceDuringItsFadeClosesItOnce) {
   startBath();
   shampooStage();
   soapStage();
-  tap(bath_->cup()->getPosition());
-  wait(0.6);
-  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
-  wait(0.6);
-  const Vec2 tip{-measured("contactCepilloBocaX.png", true),
-                 measured("contactCepilloBocaY.png", false)};
-  drag(tool(5)->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
-  wait(1.2);
-  const Vec2 bigTip{-measured("contactCepilloDientesX.png", true),
-                    measured("contactCepilloDientesY.png", false)};
-  const Vec2 target = bath_->caries()->getPosition() - bigTip + kGrip;
-  down(bath_->bigToothbrush()->getPosition() + kGrip);
-  slide(target, 0.4);
-  const float reach = bath_->caries()->getContentSize().width * game::factorScale * 0.4f;
-  ASSERT_TRUE(rubAround(
-      target, reach, [&] { return bath_->teethStep() == 4; }, 40));
-  up();
-  wait(0.6);
+  ASSERT_NO_FATAL_FAILURE(brushTeethClean());
   const Vec2 lens = bath_->magnifier()->getPosition();
   tap(lens);
   tap(lens);

@@ -16,53 +16,12 @@
 #include "game/rules/record_keys.hpp"
 #include "game/rules/rng.hpp"
 #include "game/rules/save_sink.hpp"
+#include "unit/game/game_test_support.hpp"
 
 namespace save_rules_test {
 
-// Returns the given values in order; a draw beyond them fails the test.
-class ScriptedRng final : public game::Rng {
- public:
-  explicit ScriptedRng(std::vector<long> values = {}) : values_(std::move(values)) {}
-  long next() override {
-    if (next_ >= values_.size()) {
-      ADD_FAILURE() << "unexpected random draw number " << next_ + 1;
-      return 0;
-    }
-    return values_[next_++];
-  }
-  std::size_t drawn() const { return next_; }
-
- private:
-  std::vector<long> values_;
-  std::size_t next_ = 0;
-};
-
-// Collects every log line while alive, and keeps standard error quiet meanwhile.
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogToStderr(false);
-    id_ = engine::addLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() {
-    engine::removeLogSink(id_);
-    engine::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const auto& l : lines)
-      n += l == line;
-    return n;
-  }
-
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
+using game_test::LogCapture;
+using game_test::ScriptedRng;
 
 // A save sink that keeps preferences in memory, logs "Written" like the game's writer and keeps
 // a journal of every call, in order.

@@ -13,6 +13,7 @@
 
 #include "content_names.hpp"
 #include "engine/base/log.hpp"
+#include "unit/game/game_test_support.hpp"
 
 // Readable failures for event lists.
 namespace game::memory_event {
@@ -54,41 +55,8 @@ using game::MemoryEvents;
 using game::MemoryGame;
 namespace ev = game::memory_event;
 
-// Returns the given values in order; a draw beyond them fails the test.
-class ScriptedRng final : public game::Rng {
- public:
-  explicit ScriptedRng(std::vector<long> values) : values_(std::move(values)) {}
-  long next() override {
-    if (next_ >= values_.size()) {
-      ADD_FAILURE() << "unexpected draw number " << next_ + 1;
-      return 0;
-    }
-    return values_[next_++];
-  }
-  std::size_t drawn() const { return next_; }
-
- private:
-  std::vector<long> values_;
-  std::size_t next_ = 0;
-};
-
-// Collects the log lines written while it lives.
-class LogLines {
- public:
-  LogLines() {
-    engine::setLogToStderr(false);
-    id_ = engine::addLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogLines() {
-    engine::removeLogSink(id_);
-    engine::setLogToStderr(true);
-  }
-  std::vector<std::string> take() { return std::exchange(lines, {}); }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
+using game_test::LogCapture;
+using game_test::ScriptedRng;
 
 // Easy level, faces drawn as 3, 3 again (redrawn), 7, 1, 9; positions drawn as 5, 2, 5 again
 // (redrawn), 8, 1, 3, 6, 4, 7.
@@ -142,7 +110,7 @@ TEST(MemoryRules, LevelsSetPairsGridClockAndReward) {
 }
 
 TEST(MemoryRules, DealDrawsDistinctFacesThenEveryPositionInOrder) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game;
   ScriptedRng rng(kEasyScript);
 
@@ -172,7 +140,7 @@ TEST(MemoryRules, EveryDealPutsEachOfItsFacesOnExactlyTwoCards) {
     srand48(seed);
     for (int level = 1; level <= 3; ++level) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
-      LogLines quiet;
+      LogCapture quiet;
       MemoryGame game;
       game.chooseLevel(level, rng);
       std::map<int, int> cardsPerFace;
@@ -189,7 +157,7 @@ TEST(MemoryRules, EveryDealPutsEachOfItsFacesOnExactlyTwoCards) {
 }
 
 TEST(MemoryRules, TheClockTicksDownAndTheGameIsLostAtZero) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game = easyGameInPlay();
   log.take();
 
@@ -218,7 +186,7 @@ TEST(MemoryRules, TheClockTicksDownAndTheGameIsLostAtZero) {
 }
 
 TEST(MemoryRules, AMatchedPairStaysOpenAndOutOfPlayForTheRestOfTheGame) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game = easyGameInPlay();
   log.take();
 
@@ -247,7 +215,7 @@ TEST(MemoryRules, AMatchedPairStaysOpenAndOutOfPlayForTheRestOfTheGame) {
 }
 
 TEST(MemoryRules, AMismatchTurnsBothCardsBackAndBlocksTapsMeanwhile) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game = easyGameInPlay();
   log.take();
 
@@ -272,7 +240,7 @@ TEST(MemoryRules, AMismatchTurnsBothCardsBackAndBlocksTapsMeanwhile) {
 }
 
 TEST(MemoryRules, TheLastPairFoundWithOneSecondLeftWins) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game = easyGameInPlay();
   for (int i = 0; i < 19; ++i)
     game.tick();
@@ -294,7 +262,7 @@ TEST(MemoryRules, TheLastPairFoundWithOneSecondLeftWins) {
 }
 
 TEST(MemoryRules, AMismatchEndingAfterTheTimeRanOutReenablesCardsThatStillIgnoreTaps) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game = easyGameInPlay();
   for (int i = 0; i < 19; ++i)
     game.tick();
@@ -317,7 +285,7 @@ TEST(MemoryRules, AWinPaysTheLevelsRewardOnTopOfTheStoredBalance) {
   srand48(99);
   for (const Row& r : {Row{1, 0, 50}, Row{2, 1200, 1350}, Row{3, 40, 290}}) {
     SCOPED_TRACE(r.level);
-    LogLines quiet;
+    LogCapture quiet;
     MemoryGame game;
     game.chooseLevel(r.level, rng);
     game.startClock();
@@ -345,13 +313,13 @@ TEST(MemoryRules, TheCoinCounterEndsAtTheStoredBalance) {
 }
 
 TEST(MemoryRules, CommandsOutOfTurnChangeNothing) {
-  LogLines log;
+  LogCapture log;
   MemoryGame game;
   EXPECT_TRUE(game.startClock().empty());
   EXPECT_TRUE(game.tick().empty());
   EXPECT_TRUE(game.tapCard(1).empty());
   EXPECT_TRUE(game.turnBack().empty());
-  ScriptedRng none({});
+  ScriptedRng none;
   EXPECT_TRUE(game.chooseLevel(4, none).empty());
   EXPECT_EQ(game.phase(), MemoryGame::Phase::ChoosingLevel);
 
