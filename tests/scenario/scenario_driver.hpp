@@ -95,13 +95,15 @@ class LiveRun {
     return ok("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
               " " + std::to_string(y2) + " " + std::to_string(seconds));
   }
-  // The same with any point type that has x and y.
-  template <typename Point>
-  bool tap(const Point& p) {
-    return tap(p.x, p.y);
-  }
-  template <typename Point>
-  bool drag(const Point& from, const Point& to, double seconds) {
+  // A place in window pixels: {x, y}, or any point type of a test that has x and y.
+  struct Spot {
+    double x = 0, y = 0;
+    Spot(double px, double py) : x(px), y(py) {}
+    template <typename Point>
+    Spot(const Point& p) : x(p.x), y(p.y) {}  // implicit on purpose
+  };
+  bool tap(Spot p) { return tap(p.x, p.y); }
+  bool drag(Spot from, Spot to, double seconds) {
     return drag(from.x, from.y, to.x, to.y, seconds);
   }
   bool screenshot(const std::string& path) { return ok("screenshot " + path); }
