@@ -132,6 +132,9 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   bool startOpening(bool playSound = true);
   // Builds the list on its panel, binding each button to the handler of its list.
   void openList(OptionList list);
+  // A style chosen in a list whose colours open next: the style goes into `style` and the
+  // colours open on panel `panel` (2 or 3).
+  void openColours(int& style, engine::MenuItem* sender, int panel, OptionList colours);
   OptionLists::Handler handlerFor(OptionList list, const ListButton& button);
   // Redraws and stores what a choice changed, then saves the record.
   void apply(const DressingChange& change, const Appearance& look);

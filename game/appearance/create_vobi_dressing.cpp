@@ -252,11 +252,19 @@ void CreateVobi::apply(const DressingChange& change, const Appearance& look) {
 
 // ---- Handlers that open a further list ----
 
-void CreateVobi::setStyleEyes(engine::MenuItem* sender) {
+void CreateVobi::openColours(int& style, engine::MenuItem* sender, int panel, OptionList colours) {
   if (!startOpening()) return;
-  eyesStyle = tagOf(sender);
-  prepareLat2();
-  openList(OptionList::EyeColours);
+  style = tagOf(sender);
+  if (panel == 2) {
+    prepareLat2();
+  } else {
+    prepareLat3();
+  }
+  openList(colours);
+}
+
+void CreateVobi::setStyleEyes(engine::MenuItem* sender) {
+  openColours(eyesStyle, sender, 2, OptionList::EyeColours);
 }
 
 void CreateVobi::setOptionMouth(engine::MenuItem* sender) {
@@ -268,10 +276,7 @@ void CreateVobi::setOptionMouth(engine::MenuItem* sender) {
 }
 
 void CreateVobi::setStyleChupete(engine::MenuItem* sender) {
-  if (!startOpening()) return;
-  chupeteStyle = tagOf(sender);
-  prepareLat3();
-  openList(OptionList::PacifierColours);
+  openColours(chupeteStyle, sender, 3, OptionList::PacifierColours);
 }
 
 void CreateVobi::setOptionHair(engine::MenuItem* sender) {
@@ -288,17 +293,11 @@ void CreateVobi::setOptionHair(engine::MenuItem* sender) {
 }
 
 void CreateVobi::setStyleHair(engine::MenuItem* sender) {
-  if (!startOpening()) return;
-  hairStyle = tagOf(sender);
-  prepareLat3();
-  openList(OptionList::HairColours);
+  openColours(hairStyle, sender, 3, OptionList::HairColours);
 }
 
 void CreateVobi::setStyleWig(engine::MenuItem* sender) {
-  if (!startOpening()) return;
-  wigStyle = tagOf(sender);
-  prepareLat3();
-  openList(OptionList::WigColours);
+  openColours(wigStyle, sender, 3, OptionList::WigColours);
 }
 
 void CreateVobi::setOptionCuello(engine::MenuItem* sender) {
