@@ -1,6 +1,7 @@
 // quad_plan.cpp: choosing the SDL draw path and splitting source rectangles at picture edges.
 #include "engine/platform/sdl/quad_plan.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,6 +95,53 @@ std::vector<ClampPiece> splitEdgeClamp(const Rect& source, Size picture, const P
     }
   }
   return out;
+}
+
+namespace {
+
+// One axis of wholeTexelsInside: the texels [texel0, texel1) and their image [at0, at1).
+struct AxisBlock {
+  int texel0 = 0, texel1 = 0;
+  int at0 = 0, at1 = 0;
+  bool empty() const { return texel1 <= texel0 || at1 <= at0; }
+};
+
+AxisBlock axisInside(double scale, double offset, double lo, double hi, int texelLo, int texelCount,
+                     bool stretch, int clipLo, int clipHi) {
+  // Slack for float noise when a clip edge falls exactly on a texel edge.
+  constexpr double kSlack = 1e-4;
+  AxisBlock out;
+  const double visibleLo = std::max(lo, (clipLo - offset) / scale);
+  const double visibleHi = std::min(hi, (clipHi - offset) / scale);
+  if (!(visibleHi > visibleLo) || texelCount <= 0) return out;
+  auto at = [&](double p) { return static_cast<int>(std::lround(scale * p + offset)); };
+  if (stretch) {
+    // Every pixel along this axis shows the one texel: as far as it shows.
+    out = {texelLo, texelLo + 1, at(visibleLo), at(visibleHi)};
+  } else {
+    const double unit = (hi - lo) / texelCount;
+    const int i0 = std::max(0, static_cast<int>(std::ceil((visibleLo - lo) / unit - kSlack)));
+    const int i1 =
+        std::min(texelCount, static_cast<int>(std::floor((visibleHi - lo) / unit + kSlack)));
+    if (i1 <= i0) return out;
+    out = {texelLo + i0, texelLo + i1, at(lo + i0 * unit), at(lo + i1 * unit)};
+  }
+  out.at0 = std::clamp(out.at0, clipLo, clipHi);
+  out.at1 = std::clamp(out.at1, clipLo, clipHi);
+  return out;
+}
+
+}  // namespace
+
+InsideBlock wholeTexelsInside(const ClampPiece& piece, const Affine& g, const PixelRect& clip) {
+  const Rect& r = piece.region;
+  AxisBlock x = axisInside(g.a, g.tx, r.x, r.maxX(), piece.texels.x, piece.texels.w, piece.stretchX,
+                           clip.x, clip.x + clip.w);
+  AxisBlock y = axisInside(g.d, g.ty, r.y, r.maxY(), piece.texels.y, piece.texels.h, piece.stretchY,
+                           clip.y, clip.y + clip.h);
+  if (x.empty() || y.empty() || g.a <= 0 || g.d <= 0) return {};
+  return {{x.texel0, y.texel0, x.texel1 - x.texel0, y.texel1 - y.texel0},
+          {x.at0, y.at0, x.at1 - x.at0, y.at1 - y.at0}};
 }
 
 }  // namespace engine

@@ -60,4 +60,17 @@ struct ClampPiece {
 // are rounded to whole pixels.
 std::vector<ClampPiece> splitEdgeClamp(const Rect& source, Size picture, const PixelRect& trim);
 
+// The block of whole texels of `piece` whose image under `pictureToTarget`, an upright
+// stretch (no turn, no mirror: a plain copy's mapping), lies inside `clip` (target pixels),
+// with that image rounded to whole pixels as a plain copy rounds it. What else of the piece
+// shows inside `clip` is thinner than one texel on each side of the block. Along an axis
+// where the piece repeats one texel (an edge strip), the block reaches as far as the piece
+// and `clip` allow. Empty when no whole texel fits inside.
+struct InsideBlock {
+  PixelRect texels;  // relative to the trimmed rectangle, as ClampPiece::texels
+  PixelRect target;
+};
+InsideBlock wholeTexelsInside(const ClampPiece& piece, const Affine& pictureToTarget,
+                              const PixelRect& clip);
+
 }  // namespace engine

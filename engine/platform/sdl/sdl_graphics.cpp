@@ -325,11 +325,10 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
       dst = {x0, y0, x1 - x0, y1 - y0};
       if (dst.w <= 0 || dst.h <= 0) continue;
       bool scaled = dst.w != src.w || dst.h != src.h;
-      // SDL's stretching copy loses whole texels where the clip cuts a stretched picture
-      // (an edge strip magnified a thousand times may vanish), and crossing the target's edge
-      // makes it stretch into a scratch surface of the whole size: triangles draw only what
-      // shows, exactly.
-      if (scaled && !inside) path = QuadPath::Geometry;
+      if (scaled && !inside) {
+        drawStretchedAcross(tex, piece, g, box, trimSize, q);
+        continue;
+      }
     } else if (path == QuadPath::CopyEx && !inside) {
       // A turned copy is scaled and turned whole into scratch surfaces before it is clipped:
       // for a large picture across the edge, triangles are far cheaper and as exact.
@@ -360,6 +359,55 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
       case QuadPath::Nothing:
         break;
     }
+  }
+}
+
+void SdlGraphics::drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece, const Affine& g,
+                                      const Rect& box, Size trimSize, const DrawQuad& q) {
+  // SDL's stretching copy loses whole texels where the clip cuts a stretched picture (an edge
+  // strip magnified a thousand times may vanish), and crossing the target's edge makes it
+  // stretch into a scratch surface of the whole size. So the whole texels that land inside
+  // the clip go through one stretching copy that SDL need not cut, and the strips around it,
+  // less than a texel thick, where the clip cuts through texels, are drawn as triangles
+  // clipped to each strip: exact, and only as many pixels as show.
+  const PixelRect clip{static_cast<int>(cull_.x), static_cast<int>(cull_.y),
+                       static_cast<int>(cull_.width), static_cast<int>(cull_.height)};
+  // What of the piece shows, with its own edges rounded as a plain copy rounds them.
+  const int x0 = std::max(clip.x, static_cast<int>(std::lround(box.x)));
+  const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(box.maxX())));
+  const int y0 = std::max(clip.y, static_cast<int>(std::lround(box.y)));
+  const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(box.maxY())));
+  if (x1 <= x0 || y1 <= y0) return;
+  std::vector<SDL_Rect> strips;
+  const InsideBlock block = wholeTexelsInside(piece, g, clip);
+  if (block.texels.empty() || block.target.empty()) {
+    strips.push_back({x0, y0, x1 - x0, y1 - y0});
+  } else {
+    const int bx0 = std::max(x0, block.target.x),
+              bx1 = std::min(x1, block.target.x + block.target.w);
+    const int by0 = std::max(y0, block.target.y),
+              by1 = std::min(y1, block.target.y + block.target.h);
+    SDL_Rect src{block.texels.x, block.texels.y, block.texels.w, block.texels.h};
+    SDL_Rect dst{bx0, by0, bx1 - bx0, by1 - by0};
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    ++stats_.copies;
+    strips = {{x0, y0, bx0 - x0, y1 - y0},
+              {bx1, y0, x1 - bx1, y1 - y0},
+              {bx0, y0, bx1 - bx0, by0 - y0},
+              {bx0, by1, bx1 - bx0, y1 - by1}};
+  }
+  bool cut = false;
+  for (const SDL_Rect& strip : strips) {
+    if (strip.w <= 0 || strip.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &strip);
+    const Rect area{static_cast<float>(strip.x), static_cast<float>(strip.y),
+                    static_cast<float>(strip.w), static_cast<float>(strip.h)};
+    drawMesh(tex, meshPiece(piece, g, area, trimSize), trimSize, q);
+    cut = true;
+  }
+  if (cut) {
+    applyClip();  // the clip in force again
+    ++stats_.triangles;
   }
 }
 

@@ -111,6 +111,9 @@ class SdlGraphics final : public Graphics, public Renderer {
   void applyClip();
   void fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
                    const std::vector<ClampPiece>& pieces);
+  // A stretched, upright piece that crosses the clip.
+  void drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece, const Affine& g,
+                           const Rect& box, Size trimSize, const DrawQuad& q);
   void drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
                 const DrawQuad& q);
   void dropRenderer();

@@ -107,10 +107,11 @@ TEST_F(SdlGraphicsTest, ColourAlphaAndAdditiveBlendingModulateTheTexels) {
   q.alpha = 128;
   drawOne(q);
   expectPixel(10, 10, {128, 0, 0, 255}, 2);
-  // The same under a clip, which a stretched picture crosses (drawn as triangles).
+  // The same under a clip that cuts through a stretched picture's texels (drawn as triangles).
   auto whites = g_->makeTexture(2, 1, {kWhite, 0xFFFEFEFE});
   q.texture = whites.get();
-  q.source = {0, 0, 64, 48};
+  q.source = {0, 0, 2, 1};
+  q.transform = Affine{32, 0, 0, 48, 0, 0};
   g_->beginFrame({0, 0, 0, 255});
   g_->pushClip({5, 5, 20, 20});
   g_->drawQuad(q);
@@ -311,6 +312,16 @@ TEST(SdlGraphicsMesh, PicturesAcrossTheTargetsEdgeShowTheTexelTheTransformPutsAt
       {"a cut beyond the picture, turned",
        turn(100, -300, -20, 2, 2),
        {-150, -80, 2300, 760},
+       false,
+       false},
+      {"a cut beyond the picture, upright, three times",
+       Affine{3, 0, 0, 3, -200, -2000},
+       {-150, -80, 2300, 760},
+       false,
+       false},
+      {"upright, five and a half times, its texels cut by every edge",
+       Affine{5.5f, 0, 0, 5.5f, -5000.3f, -1100.7f},
+       {0, 0, 2000, 600},
        false,
        false},
   };
