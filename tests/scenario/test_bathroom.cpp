@@ -2,7 +2,6 @@
 // each tool dragged over the pet through every stage and the teeth, then the finish's awards in
 // the roster file and the preferences.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -74,121 +74,7 @@ bool shows(const nlohmann::json& tree, const std::string& picture) {
 
 // The program driven one command at a time, so that the test looks at the screen (the dump)
 // before each move, as a player does.
-class LiveBath {
- public:
-  explicit LiveBath(Scenario& s, const std::string& size = "1368x912")
-      : log_(s.file("log.txt")), err_(s.file("stderr.txt")) {
-    // A program that stops early must fail the test, not kill it with a broken pipe.
-    ::signal(SIGPIPE, SIG_IGN);
-    int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> args = {VOBI_BINARY, "--offscreen", "--data-dir",  s.dataDir(),
-                                     "--log",     log_,          "--resources", VOBI_RESOURCES_DIR,
-                                     "--script",  "-",           "--now",       "2024-05-10 09:30",
-                                     "--ads",     "none",        "--size",      size};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(toChild[0], 0);
-      ::dup2(fromChild[1], 1);
-      int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(err, 2);
-      ::close(toChild[1]);
-      ::close(fromChild[0]);
-      std::vector<char*> argv;
-      for (std::string& a : args)
-        argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    in_ = toChild[1];
-    out_ = fromChild[0];
-  }
-  ~LiveBath() {
-    if (in_ >= 0) ::close(in_);
-    ::close(out_);
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  LiveBath(const LiveBath&) = delete;
-  LiveBath& operator=(const LiveBath&) = delete;
-
-  // Ends the script; the program's exit code (a sanitizer report makes it non-zero).
-  int finish() {
-    send("quit");
-    ::close(in_);
-    in_ = -1;
-    int status = 0;
-    for (int i = 0; i < 3000; ++i) {
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-  }
-  std::string errors() const { return scenario::readFile(err_); }
-
-  std::string send(const std::string& command) {
-    const std::string line = command + "\n";
-    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "";
-    return readLine();
-  }
-  bool ok(const std::string& command) { return send(command) == "ok"; }
-  nlohmann::json dump() {
-    const std::string line = "dump -\n";
-    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
-    std::string json;
-    for (std::string l = readLine(); l != "end" && !l.empty(); l = readLine())
-      json += l + "\n";
-    readLine();
-    return nlohmann::json::parse(json, nullptr, false);
-  }
-  int logCount(const std::string& text) const {
-    int n = 0;
-    for (const std::string& l : scenario::splitLines(scenario::readFile(log_))) {
-      if (l.find(text) != std::string::npos) ++n;
-    }
-    return n;
-  }
-
-  bool wait(double seconds) { return ok("wait " + std::to_string(seconds)); }
-  bool tap(Point p) { return ok("tap " + std::to_string(p.x) + " " + std::to_string(p.y)); }
-  bool drag(Point a, Point b, double seconds) {
-    return ok("drag " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
-              std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(seconds));
-  }
-  bool screenshot(const std::string& name) {
-    return ok("screenshot " + (screenshotDir() / name).string());
-  }
-
- private:
-  std::string readLine() {
-    for (;;) {
-      if (auto at = buffer_.find('\n'); at != std::string::npos) {
-        std::string line = buffer_.substr(0, at);
-        buffer_.erase(0, at + 1);
-        return line;
-      }
-      pollfd p{out_, POLLIN, 0};
-      if (::poll(&p, 1, 60000) <= 0) return "";
-      char chunk[4096];
-      ssize_t n = ::read(out_, chunk, sizeof chunk);
-      if (n <= 0) return "";
-      buffer_.append(chunk, static_cast<std::size_t>(n));
-    }
-  }
-
-  std::string log_, err_;
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string buffer_;
-};
+using LiveBath = scenario::LiveRun;
 
 // A child at the bathroom: looks, then grabs a tool a little off its centre and drags it.
 class Child {
@@ -249,7 +135,7 @@ class Child {
 
   Point grip() const { return {4 * f_, 3 * f_}; }
   void shot(const std::string& name) {
-    if (!shots_.empty()) game_.screenshot(shots_ + name);
+    if (!shots_.empty()) game_.screenshot((screenshotDir() / (shots_ + name)).string());
   }
   double f() const { return f_; }
   LiveBath& game() { return game_; }
@@ -379,6 +265,7 @@ void chooseForBath(LiveBath& game, int slot) {
 TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster) {
   Scenario s;
   s.fixture("bathroom/two-pets");
+  s.now("2024-05-10 09:30").ads("none");
   LiveBath game(s);
   // Pet 0 waited two days: the roster takes 100 points (-300 to -400) and marks the wish.
   for (const char* line :
@@ -425,15 +312,14 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
 TEST(Bathroom, AHubVisitOnATwiceAsLargeScreenIsFinishedAndOnlyRaisesTheCoins) {
   Scenario s;
   s.fixture("bathroom/two-pets");
-  LiveBath game(s, "2736x1824");
+  s.now("2024-05-10 09:30").ads("none").size(2736, 1824);
+  LiveBath game(s);
   for (const char* line :
        {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage2.png", "wait 2"}) {
     ASSERT_EQ(game.send(line), "ok") << line;
   }
   const std::string rosterBefore = s.readData("Data_AllVobi.plist");
-  // No screenshots here: drawing the towel act at this size crashes inside SDL's software
-  // renderer (reported to the platform's owner); the bath itself is what this run checks.
-  Child child(game, 2.0, "");
+  Child child(game, 2.0, "hub-large-");
   child.bath();
   if (HasFatalFailure()) return;
   EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);

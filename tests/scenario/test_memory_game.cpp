@@ -1,7 +1,6 @@
 // test_memory_game.cpp: the memory game played through the real program: a child with a
 // perfect memory wins every level, a slow one runs out of time; both see the right endings.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -38,110 +38,7 @@ fs::path screenshotDir() {
 
 // The program driven one command at a time: the test reads each answer (and each dump) before
 // it decides what to do next, as a player looks before tapping.
-class LiveGame {
- public:
-  explicit LiveGame(Scenario& s) : log_(s.file("log.txt")), err_(s.file("stderr.txt")) {
-    int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> args = {VOBI_BINARY, "--offscreen", "--data-dir",  s.dataDir(),
-                                     "--log",     log_,          "--resources", VOBI_RESOURCES_DIR,
-                                     "--script",  "-",           "--now",       "2024-05-06 10:00",
-                                     "--ads",     "all"};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(toChild[0], 0);
-      ::dup2(fromChild[1], 1);
-      int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(err, 2);
-      ::close(toChild[1]);
-      ::close(fromChild[0]);
-      std::vector<char*> argv;
-      for (std::string& a : args)
-        argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    in_ = toChild[1];
-    out_ = fromChild[0];
-  }
-  ~LiveGame() {
-    ::close(in_);
-    ::close(out_);
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Ends the script and waits for the program; its exit code (a sanitizer report makes it
-  // non-zero), or -1 when it had to be stopped.
-  int finish() {
-    ::close(in_);
-    in_ = -1;
-    int status = 0;
-    for (int i = 0; i < 3000; ++i) {
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-  }
-  std::string errors() const { return scenario::readFile(err_); }
-  LiveGame(const LiveGame&) = delete;
-  LiveGame& operator=(const LiveGame&) = delete;
-
-  // Sends one command and returns its answer ("ok" or "error: ...").
-  std::string send(const std::string& command) {
-    const std::string line = command + "\n";
-    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "";
-    return readLine();
-  }
-  // Sends every line of a script; false at the first one not answered "ok".
-  bool script(const std::string& text) {
-    for (const std::string& line : scenario::splitLines(text)) {
-      if (!line.empty() && send(line) != "ok") return false;
-    }
-    return true;
-  }
-  nlohmann::json dump() {
-    const std::string line = "dump -\n";
-    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return {};
-    std::string json;
-    for (std::string l = readLine(); l != "end" && !l.empty(); l = readLine())
-      json += l + "\n";
-    readLine();  // the dump's own answer
-    return nlohmann::json::parse(json, nullptr, false);
-  }
-  std::vector<std::string> log() const { return scenario::splitLines(scenario::readFile(log_)); }
-
- private:
-  // One line of the program's answers; "" when it stays silent for 30 s or has gone.
-  std::string readLine() {
-    for (;;) {
-      if (auto at = buffer_.find('\n'); at != std::string::npos) {
-        std::string line = buffer_.substr(0, at);
-        buffer_.erase(0, at + 1);
-        return line;
-      }
-      pollfd p{out_, POLLIN, 0};
-      if (::poll(&p, 1, 30000) <= 0) return "";
-      char chunk[4096];
-      ssize_t n = ::read(out_, chunk, sizeof chunk);
-      if (n <= 0) return "";
-      buffer_.append(chunk, static_cast<std::size_t>(n));
-    }
-  }
-
-  std::string log_;
-  std::string err_;
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string buffer_;
-};
+using LiveGame = scenario::LiveRun;
 
 struct Card {
   int position;
