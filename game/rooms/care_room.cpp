@@ -103,8 +103,12 @@ void CareRoom::addSensor() {
   sensor_ = sensor.get();
   addChild(sensor, 11);
 
-  finger_ =
-      addScaledSprite(*sensor_, "fingerPull.png", {sensor_->getContentSize().width * 0.5f, 0}, 0);
+  // The finger rides on the sensor, which already carries the picture scale: scaling the finger
+  // too would make it grow with the square of the scale on large screens.
+  auto finger = engine::Sprite::create("fingerPull.png");
+  finger->setPosition(sensor_->getContentSize().width * 0.5f, 0);
+  sensor_->addChild(finger, 0);
+  finger_ = finger.get();
 
   // Frames 0, 1, 2 and 0 again: the pulse ends on the picture it started with.
   createAnimation(3, kSensorBase, *sensor_, kSensorFrameSeconds, values_.hintLoops, false,

@@ -2,6 +2,8 @@
 // switch, the drag cycle, the pet record, leaving and restarting, and the finish.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/data/preferences.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/services/ads.hpp"
@@ -169,6 +171,27 @@ TEST_F(BathTest, ALanguageOtherThanSpanishOrEnglishShowsNoCongratulationButFinis
   EXPECT_FALSE(congratulation);
   EXPECT_GT(engine::Preferences::shared().getInt("vobiMonedas", 0), 0);
   EXPECT_GT(soundsPlayed("soundFinishAction.mp3"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using room_test::BathTest;
+
+TEST_F(BathTest, TheHintFingerShowsAtThePictureScaleOnALargeScreen) {
+  useView({2736, 1824});
+  game::BathroomVobi* bath = startBath();
+  ASSERT_NE(bath, nullptr);
+  engine::Sprite* sensor = bath->sensor();
+  ASSERT_NE(sensor, nullptr);
+  ASSERT_EQ(sensor->getChildrenCount(), 1u);
+  const engine::Node& finger = *sensor->getChildren().front();
+  // On screen the finger is as large as its picture times the picture scale, like every picture.
+  engine::Affine world = finger.nodeToWorldTransform();
+  float onScreen = std::hypot(world.a, world.b);
+  EXPECT_NEAR(onScreen, game::factorScale, 1e-4);
+  EXPECT_NEAR(game::factorScale, 2.0f, 1e-6);
 }
 
 }  // namespace
