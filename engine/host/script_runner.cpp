@@ -38,15 +38,15 @@ std::optional<std::string> ScriptRunner::firstInvalidLine(const std::vector<std:
   return std::nullopt;
 }
 
-bool openScript(const std::string& spec, ScriptInput& out, std::string& error) {
-  if (spec == "-") {
+bool openScript(const std::string& source, ScriptInput& out, std::string& error) {
+  if (source == "-") {
     out.lines = std::make_unique<DescriptorLines>(0);
     out.mode = ScriptRunner::Mode::Interactive;
     return true;
   }
   std::vector<std::string> lines;
-  if (!LineList::readFile(spec, lines)) {
-    error = "error: cannot read the script " + spec;
+  if (!LineList::readFile(source, lines)) {
+    error = "error: cannot read the script " + source;
     return false;
   }
   if (auto invalid = ScriptRunner::firstInvalidLine(lines)) {

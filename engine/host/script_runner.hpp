@@ -76,6 +76,6 @@ struct ScriptInput {
   ScriptRunner::Mode mode = ScriptRunner::Mode::Batch;
 };
 // False with the message to print when the file cannot be read or a line is not a command.
-bool openScript(const std::string& spec, ScriptInput& out, std::string& error);
+bool openScript(const std::string& source, ScriptInput& out, std::string& error);
 
 }  // namespace engine
