@@ -241,17 +241,7 @@ void butterfly(cairo_t* cr, double cx, double cy, double size, double angleDeg, 
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgba color) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 8; ++i) {
-    double a = i * M_PI / 4 - M_PI / 2;
-    double rr = i % 2 == 0 ? r : r * 0.28;
-    double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    if (i == 0)
-      cairo_move_to(cr, x, y);
-    else
-      cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
+  star(cr, cx, cy, r, r * 0.28, 4);
   fillFlat(cr, color);
   stroke(cr, std::max(1.5, r * 0.12), withAlpha(palette::outline, 0.7));
 }

@@ -13,6 +13,8 @@
 
 #include "tools/content/bath_layout.hpp"
 
+#include "unit/content/png_picture.hpp"
+
 namespace {
 
 struct Px {
@@ -21,18 +23,9 @@ struct Px {
 
 // Width and height from the PNG header of a generated picture.
 Px pictureSize(const std::string& file) {
-  std::ifstream in(std::filesystem::path(VOBI_RESOURCES_DIR) / file, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  if (!in || header[1] != 'P' || header[12] != 'I') {
-    ADD_FAILURE() << file << " is missing or not a PNG";
-    return {};
-  }
-  auto be32 = [&](int at) {
-    return int(std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
-               std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]));
-  };
-  return {be32(16), be32(20)};
+  auto [w, h] = content_test::pngSize(file);
+  if (w == 0 && h == 0) ADD_FAILURE() << file << " is missing or not a PNG";
+  return {w, h};
 }
 int widthOf(const std::string& f) {
   return pictureSize(f).w;
