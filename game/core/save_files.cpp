@@ -55,6 +55,13 @@ class GameSaveSink final : public SaveSink {
   }
 };
 
+class GamePurchaseSink final : public PurchaseSink {
+ public:
+  bool writePurchases() override { return writeDicFile(DicFashionShops, _pathDicShops); }
+  int coins() override { return game::getIntPreference(prefs::kVobiMonedas, 0); }
+  void setCoins(int coins) override { game::setIntPreference(prefs::kVobiMonedas, coins); }
+};
+
 }  // namespace
 
 bool writeDicFile(const engine::DictionaryRef& dic, const std::string& path,
@@ -84,6 +91,11 @@ void setBoolPreference(const std::string& key, bool value) {
 
 SaveSink& saveSink() {
   static GameSaveSink sink;
+  return sink;
+}
+
+PurchaseSink& purchaseSink() {
+  static GamePurchaseSink sink;
   return sink;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/dictionary.hpp"
 #include "game/rules/record_maker.hpp"
 #include "game/rules/save_sink.hpp"
+#include "game/rules/shop_counter.hpp"
 
 namespace game {
 
@@ -32,6 +33,10 @@ void setBoolPreference(const std::string& key, bool value);
 
 // Where the save rules send their writes: the roster file and the preferences.
 SaveSink& saveSink();
+
+// Where the shop's purchases go: DicFashionShops to the purchases file, and the preference
+// "vobiMonedas".
+PurchaseSink& purchaseSink();
 
 // Stores `record` under the slot's key in DicAllVobi and writes the roster file.
 bool savePet(int slot, const engine::DictionaryRef& record);

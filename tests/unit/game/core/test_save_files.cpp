@@ -152,6 +152,35 @@ TEST_F(LaunchSaveData, AMissingSectionIsRestoredInMemoryWhateverTheFlags) {
   }
 }
 
+TEST_F(LaunchSaveData, TheShopReloadsPurchasesOnlyFromAFileThatParses) {
+  write("Data_FashionShops.plist",
+        "<dict><key>purchaseWig</key><dict><key>WigShop_4.png</key><dict/></dict></dict>\n");
+  setFlags(true, true, true);
+  game::loadSaveData();
+  const auto atLaunch = game::DicFashionShops;
+
+  // Damaged since launch: the purchases in memory stay, and the damaged file is kept aside.
+  std::ofstream(dir_ / "Data_FashionShops.plist") << kHeader << "<dict><key>purchaseWig";
+  game::reloadPurchases();
+  EXPECT_EQ(game::DicFashionShops, atLaunch);
+  EXPECT_TRUE(game::DicFashionShops->dictionaryForKey("purchaseWig")->hasKey("WigShop_4.png"));
+  EXPECT_TRUE(fs::exists(dir_ / "Data_FashionShops.plist.bad"));
+
+  // Gone: the same.
+  fs::remove(dir_ / "Data_FashionShops.plist");
+  game::reloadPurchases();
+  EXPECT_EQ(game::DicFashionShops, atLaunch);
+
+  // A file that parses is taken, with its missing sections made.
+  write("Data_FashionShops.plist",
+        "<dict><key>purchaseDress</key><dict><key>Dress2.png</key><dict/></dict></dict>\n");
+  game::reloadPurchases();
+  EXPECT_TRUE(game::DicFashionShops->dictionaryForKey("purchaseDress")->hasKey("Dress2.png"));
+  for (const char* s : {"purchaseShirt", "purchaseLents", "purchaseWig"}) {
+    EXPECT_TRUE(game::DicFashionShops->dictionaryForKey(s) != nullptr) << s;
+  }
+}
+
 TEST_F(LaunchSaveData, AFailedWriteIsReportedAsAFailure) {
   fs::create_directories(dir_ / "Data_AllVobi.plist");  // a folder where the file should be
   EXPECT_FALSE(
