@@ -1,6 +1,9 @@
 // host_hooks.cpp: the back-gesture handler and the context-restored listeners.
 #include "engine/host/host_hooks.hpp"
 
+#include <unistd.h>
+
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,11 @@ struct Listeners {
 Listeners& listeners() {
   static Listeners l;
   return l;
+}
+
+std::uint32_t& seedValue() {
+  static std::uint32_t seed = kDefaultSeed;
+  return seed;
 }
 
 }  // namespace
@@ -51,6 +59,28 @@ void notifyContextRestored() {
   auto copy = listeners().list;
   for (auto& [id, fn] : copy)
     fn();
+}
+
+void setLaunchSeed(std::uint32_t seed) {
+  seedValue() = seed;
+}
+
+std::uint32_t launchSeed() {
+  return seedValue();
+}
+
+std::uint32_t clockSeed() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t x = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+                    static_cast<std::uint64_t>(now.tv_nsec);
+  x ^= static_cast<std::uint64_t>(::getpid()) << 40;
+  // A splitmix64 round, so that launches a few nanoseconds apart get unrelated seeds.
+  x += 0x9E3779B97F4A7C15u;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  x ^= x >> 31;
+  return static_cast<std::uint32_t>(x >> 32);
 }
 
 }  // namespace engine

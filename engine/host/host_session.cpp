@@ -88,6 +88,10 @@ bool HostSession::start(std::string& error) {
   else if (options_.offscreen)
     clock.startAt(std::time(nullptr));
   setUrlOpenerLogOnly(options_.offscreen);
+  const std::uint32_t seed =
+      options_.seed ? *options_.seed : (options_.offscreen ? kDefaultSeed : clockSeed());
+  setLaunchSeed(seed);
+  log("Random seed: %u", static_cast<unsigned>(seed));
 
   Director& d = Director::getInstance();
   d.setGraphics(&backend_.graphics());

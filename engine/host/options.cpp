@@ -18,6 +18,12 @@ bool parseSide(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size() && out > 0 && out <= kMaxSide;
 }
 
+bool parseSeed(std::string_view text, std::uint32_t& out) {
+  if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
   std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -78,7 +84,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
       continue;
     }
     if (name != "--data-dir" && name != "--size" && name != "--script" && name != "--now" &&
-        name != "--ads" && name != "--log" && name != "--resources") {
+        name != "--ads" && name != "--log" && name != "--resources" && name != "--seed") {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
     }
@@ -105,6 +111,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         o.ads = Ads::Availability::Off;
       else
         return fail("--ads wants all, none or off, not \"" + v + "\"");
+    } else if (name == "--seed") {
+      std::uint32_t seed = 0;
+      if (!parseSeed(v, seed))
+        return fail("--seed wants a whole number from 0 to 4294967295, not \"" + v + "\"");
+      o.seed = seed;
     } else if (name == "--log") {
       o.logFile = v;
     } else {
@@ -130,6 +141,8 @@ std::string usageText() {
          "  --ads all|none|off  simulated ads: available / never available / disabled\n"
          "  --log FILE          also append every log line to FILE\n"
          "  --resources DIR     where the content lives (default: resources beside the program)\n"
+         "  --seed N            seed of the game's random choices (default: from the clock in a\n"
+         "                      window, a fixed one offscreen)\n"
          "  --demo              run the engine demonstration scene instead of the game\n";
 }
 

@@ -1,6 +1,7 @@
 // options.hpp: the program's command line.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct Options {
   Ads::Availability ads = Ads::Availability::All;
   std::optional<std::string> logFile;
   std::string resourcesDir;
+  // The seed of the game's random generator; without it a run in a window takes one from the
+  // clock and an offscreen run takes kDefaultSeed, so scripted runs repeat exactly.
+  std::optional<std::uint32_t> seed;
   bool demo = false;  // run the engine's demonstration instead of the game
   bool help = false;
 };

@@ -2,16 +2,20 @@
 #include "game/core/app_delegate.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/host/host_hooks.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/audio.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/rng.hpp"
 #include "game/scenes/home_vobi.hpp"
 
 namespace game {
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  // Once, before any draw: every launch plays its own game unless the host fixed the seed.
+  seedGameRng(engine::launchSeed());
   engine::Ads& ads = engine::Ads::shared();
   // The desktop host can switch ads off for the run (--ads off); otherwise they are on.
   showAdsGame = ads.availability() == engine::Ads::Availability::Off ? 0 : 1;

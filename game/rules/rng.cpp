@@ -8,4 +8,10 @@ Rng& gameRng() {
   return rng;
 }
 
+void seedGameRng(std::uint32_t seed) {
+  unsigned short state[3] = {0, static_cast<unsigned short>(seed & 0xFFFFu),
+                             static_cast<unsigned short>(seed >> 16)};
+  seed48(state);
+}
+
 }  // namespace game

@@ -1,12 +1,13 @@
 // rng.hpp: the game's source of random choices.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace game {
 
-// Every random choice of the game is "r mod n" with r a fresh value of this generator. The game
-// never seeds it; tests seed the underlying generator to get a known sequence.
+// Every random choice of the game is "r mod n" with r a fresh value of this generator. The launch
+// seeds it once (seedGameRng); tests seed the underlying generator to get a known sequence.
 class Rng {
  public:
   virtual ~Rng() = default;
@@ -23,5 +24,9 @@ class Lrand48Rng final : public Rng {
 
 // The process-wide generator the scenes use.
 Rng& gameRng();
+
+// Starts the game's generator at `seed`: once, at launch, before the first draw. The 48-bit
+// state becomes `seed` shifted left by 16, so seed 0 is the state of a generator never seeded.
+void seedGameRng(std::uint32_t seed);
 
 }  // namespace game

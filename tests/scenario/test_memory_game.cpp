@@ -120,6 +120,29 @@ void playWithPerfectMemory(LiveGame& game) {
   }
 }
 
+// The faces of the easy level's deal, by grid position: every card turned once, two at a time
+// (a pair that matches stays up, any other goes back face down before the next two).
+std::vector<std::string> easyDeal(Scenario& s) {
+  LiveGame game(s);
+  std::vector<std::string> faces;
+  EXPECT_TRUE(game.script(kToMemoryGame));
+  EXPECT_EQ(game.send("tap-picture btnEasyMemoryGame.png"), "ok");
+  EXPECT_EQ(game.send("wait 3.2"), "ok");  // the countdown
+  const std::map<int, Card> table = cardsIn(game.dump());
+  int turned = 0;
+  for (const auto& [position, card] : table) {
+    EXPECT_TRUE(game.tap(card.x, card.y));
+    faces.push_back(cardsIn(game.dump()).at(position).picture);
+    EXPECT_NE(faces.back(), "TarjetasGame.png") << "card " << position << " did not turn";
+    if (++turned % 2 == 0) {
+      EXPECT_TRUE(game.wait(0.5));
+    }
+  }
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+  EXPECT_EQ(faces.size(), 8u);
+  return faces;
+}
+
 int countLines(const std::vector<std::string>& log, const std::string& line) {
   return static_cast<int>(std::count(log.begin(), log.end(), line));
 }
@@ -168,6 +191,24 @@ TEST(MemoryGame, AChildWithAPerfectMemoryWinsTheEasyLevelAndIsPaidFiftyCoins) {
   EXPECT_TRUE(findNode(tree, [](const nlohmann::json& n) {
     return n["picture"] == "reload.png" && n["enabled"] == true;
   }));
+}
+
+// Each launch in a window seeds the game from the clock, so a child never meets the same deal
+// twice in a row; offscreen the seed is fixed (--seed, or a default), so a run repeats exactly.
+TEST(MemoryGame, EveryLaunchInAWindowDealsAfreshWhileOneSeedOffscreenDealsTheSameCards) {
+  Scenario window;
+  window.fixture("memory/spanish").window();
+  const std::vector<std::string> firstLaunch = easyDeal(window);
+  EXPECT_NE(easyDeal(window), firstLaunch);
+
+  auto offscreen = [](const char* seed) {
+    Scenario s;
+    s.fixture("memory/spanish").arg("--seed").arg(seed);
+    return easyDeal(s);
+  };
+  const std::vector<std::string> seven = offscreen("7");
+  EXPECT_EQ(offscreen("7"), seven);
+  EXPECT_NE(offscreen("8"), seven);
 }
 
 TEST(MemoryGame, WhenTheTimeRunsOutTheMascotCriesAndPlayingAgainShowsAnInterstitial) {

@@ -36,10 +36,10 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
 }
 
 TEST(Options, EveryOptionIsReadInBothSpellings) {
-  auto r = parseOptions(
-      {"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-", "--now",
-       "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt", "--resources=/res", "--demo"},
-      kEnv);
+  auto r = parseOptions({"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-",
+                         "--now", "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt",
+                         "--resources=/res", "--demo", "--seed=4294967295"},
+                        kEnv);
   ASSERT_TRUE(r.options) << r.error;
   const engine::Options& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -58,6 +58,9 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_EQ(o.logFile, "/tmp/l.txt");
   EXPECT_EQ(o.resourcesDir, "/res");
   EXPECT_TRUE(o.demo);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_FALSE(parseOptions({}, kEnv).options->seed);
+  EXPECT_EQ(parseOptions({"--seed", "0"}, kEnv).options->seed, 0u);
   EXPECT_EQ(parseOptions({"--ads", "off"}, kEnv).options->ads, Ads::Availability::Off);
   EXPECT_EQ(parseOptions({"--size", "1x1", "--size", "912x1368"}, kEnv).options->height, 1368);
 }
@@ -79,6 +82,10 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--now", "2024-02-30 10:00"}, "--now"},
       {{"--now", "yesterday"}, "--now"},
       {{"--ads", "some"}, "--ads"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "4294967296"}, "--seed"},
+      {{"--seed", "12abc"}, "--seed"},
+      {{"--seed"}, "--seed needs a value"},
       {{"--script="}, "--script"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--offscreen=yes"}, "--offscreen"},
