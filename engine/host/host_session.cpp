@@ -36,7 +36,12 @@ std::vector<std::string> codePoints(const std::string& text) {
 }  // namespace
 
 HostSession::HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend)
-    : options_(options), backend_(backend), lifecycle_(std::move(factory)) {}
+    : options_(options),
+      window_{static_cast<float>(options.width), static_cast<float>(options.height)},
+      view_(landscapeView(window_)),
+      shown_(fitView(view_, window_)),
+      backend_(backend),
+      lifecycle_(std::move(factory)) {}
 
 HostSession::~HostSession() {
   Director& d = Director::getInstance();
@@ -97,7 +102,7 @@ bool HostSession::start(std::string& error) {
   d.setGraphics(&backend_.graphics());
   d.setOverlayDrawer([this](Renderer& r) { overlay_.draw(r, &backend_.graphics(), viewSize()); });
   started_ = true;
-  if (!lifecycle_.nativeStart(options_.width, options_.height)) {
+  if (!lifecycle_.nativeStart(static_cast<int>(view_.width), static_cast<int>(view_.height))) {
     error = lifecycle_.application() ? "the game did not launch" : "no game to start";
     return false;
   }
@@ -110,17 +115,17 @@ void HostSession::frame(double dt, bool draw) {
   LocalClock::shared().advance(dt);
 }
 
-Size HostSession::viewSize() const {
-  return Director::getInstance().getWinSize();
-}
-
 Vec2 HostSession::toView(Vec2 window) const {
-  return {window.x, viewSize().height - window.y};
+  Vec2 p = shown_.toView(window, view_);
+  return {p.x, view_.height - p.y};
 }
 
 void HostSession::touchBegan(int id, Vec2 window) {
   Vec2 p = toView(window);
   if (touches_.count(id)) touchEnded(id, window);  // a lost end: close the old touch first
+  // The bars around a letterboxed view are not the game's: a touch that starts there is
+  // nobody's (one that starts in the view and wanders out is followed as usual).
+  if (p.x < 0 || p.y < 0 || p.x > view_.width || p.y > view_.height) return;
   if (overlay_.touchBegan(id, p, viewSize())) return;
   Touch t{id, p, p, p};
   touches_[id] = t;
@@ -197,22 +202,22 @@ void HostSession::enterForeground() {
 
 void HostSession::contextLost() {
   log("Drawing context re-created: pictures reloaded");
-  lifecycle_.nativeStart(options_.width, options_.height);
+  lifecycle_.nativeStart(static_cast<int>(view_.width), static_cast<int>(view_.height));
 }
 
 bool HostSession::screenshot(const std::string& path, std::string& error) {
   Director::getInstance().drawScene();
-  return backend_.savePng(path, error);
+  return backend_.savePng(path, window_, shown_, error);
 }
 
 nlohmann::ordered_json HostSession::dump() const {
   const Scene* scene = Director::getInstance().getRunningScene();
   if (!scene) return nullptr;
-  return dumpNode(*scene, viewSize());
+  return dumpNode(*scene, view_, shown_);
 }
 
 Vec2 HostSession::tapPoint(const Node& node) const {
-  return windowTapPoint(node, viewSize());
+  return windowTapPoint(node, view_, shown_);
 }
 
 bool HostSession::logContains(const std::string& text) const {

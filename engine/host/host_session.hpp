@@ -11,6 +11,7 @@
 
 #include "engine/host/ad_overlay.hpp"
 #include "engine/host/application.hpp"
+#include "engine/host/letterbox.hpp"
 #include "engine/host/options.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/touch.hpp"
@@ -22,8 +23,10 @@ class HostBackend {
  public:
   virtual ~HostBackend() = default;
   virtual Graphics& graphics() = 0;
-  // Writes the pixels of the last drawn frame as a PNG file of the view's size.
-  virtual bool savePng(const std::string& path, std::string& error) = 0;
+  // Writes the pixels of the last drawn frame as a PNG file of the window's size, the view at
+  // `shown` and the bars around it black.
+  virtual bool savePng(const std::string& path, Size window, const Letterbox& shown,
+                       std::string& error) = 0;
   // Switches a window between full screen and its own size (the view keeps its size, shown as
   // large as fits); false when there is no window to switch.
   virtual bool toggleFullscreen() { return false; }
@@ -36,6 +39,10 @@ class HostBackend {
 // clock (virtual from --now, and always virtual offscreen), the log file, the URL opener (log
 // only offscreen), the graphics backend, the ad overlay, and then the native start. The
 // destructor releases the scenes, the application and the caches, in that order.
+//
+// The window has the size the options give; the game's view is the landscape view of that
+// window (see landscapeView), shown letterboxed where the two differ. Everything that speaks
+// to a player or a script (touches, tap points, dumps, screenshots) is in window pixels.
 class HostSession {
  public:
   HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend);
@@ -83,7 +90,12 @@ class HostSession {
   Vec2 tapPoint(const class Node& node) const;
 
   bool logContains(const std::string& text) const;
-  Size viewSize() const;
+  Size viewSize() const { return view_; }
+  Size windowSize() const { return window_; }
+  // Where the view shows in the window.
+  const Letterbox& viewPlacement() const { return shown_; }
+  // A point of the view (pixels, origin top-left) in window pixels.
+  Vec2 windowPoint(Vec2 inView) const { return shown_.toWindow(inView, view_); }
   const Options& options() const { return options_; }
   AppLifecycle& lifecycle() { return lifecycle_; }
 
@@ -91,6 +103,8 @@ class HostSession {
   Vec2 toView(Vec2 window) const;
 
   Options options_;
+  Size window_, view_;
+  Letterbox shown_;
   HostBackend& backend_;
   AppLifecycle lifecycle_;
   AdOverlay overlay_;

@@ -14,7 +14,7 @@ namespace engine {
 // Everything the command line can say, with the defaults already filled in.
 struct Options {
   std::string dataDir;  // the writable folder
-  int width = 1368;
+  int width = 1368;     // the window's size (the view is its landscape view, see letterbox.hpp)
   int height = 912;
   bool offscreen = false;
   std::optional<std::string> script;  // a file, or "-" for standard input

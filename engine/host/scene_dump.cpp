@@ -36,24 +36,25 @@ void collectFrontToBack(const Node& node, const std::string& picture, bool ances
 
 }  // namespace
 
-Rect windowBox(const Node& node, Size view) {
+Rect windowBox(const Node& node, Size view, const Letterbox& box) {
   Size cs = node.getContentSize();
   Rect world = node.nodeToWorldTransform().applyToRect({0, 0, cs.width, cs.height});
-  return {world.x, view.height - world.maxY(), world.width, world.height};
+  return box.toWindow(Rect{world.x, view.height - world.maxY(), world.width, world.height}, view);
 }
 
-Vec2 windowTapPoint(const Node& node, Size view) {
+Vec2 windowTapPoint(const Node& node, Size view, const Letterbox& box) {
   if (const auto* item = dynamic_cast<const MenuItem*>(&node); item && item->menu()) {
-    if (std::optional<Vec2> p = item->menu()->tapPointFor(*item)) return {p->x, view.height - p->y};
+    if (std::optional<Vec2> p = item->menu()->tapPointFor(*item))
+      return box.toWindow(Vec2{p->x, view.height - p->y}, view);
   }
-  Rect box = windowBox(node, view);
-  return {box.midX(), box.midY()};
+  Rect r = windowBox(node, view, box);
+  return {r.midX(), r.midY()};
 }
 
-nlohmann::ordered_json dumpNode(const Node& node, Size view) {
+nlohmann::ordered_json dumpNode(const Node& node, Size view, const Letterbox& shown) {
   NodeDescription d;
   node.describe(d);
-  Rect box = windowBox(node, view);
+  Rect box = windowBox(node, view, shown);
   nlohmann::ordered_json j;
   j["type"] = d.type;
   j["picture"] = d.picture ? nlohmann::ordered_json(*d.picture) : nullptr;
@@ -71,7 +72,7 @@ nlohmann::ordered_json dumpNode(const Node& node, Size view) {
   j["text"] = d.text ? nlohmann::ordered_json(*d.text) : nullptr;
   nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (const auto& child : node.sortedChildren())
-    children.push_back(dumpNode(*child, view));
+    children.push_back(dumpNode(*child, view, shown));
   j["children"] = std::move(children);
   return j;
 }

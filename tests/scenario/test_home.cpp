@@ -169,21 +169,42 @@ TEST(HomeScene, ChoosingEnglishStoresItSwapsTheButtonsAndClosesThePanelWithTheBu
   EXPECT_NEAR((*item(closed, "btnSettings.png"))["rotation"].get<double>(), 95, 0.01);
 }
 
-TEST(HomeScene, TheScaleFollowsTheSmallerSideOfTheView) {
+// The game is laid out in a landscape view: a portrait window shows one as wide as itself,
+// between bars, with the scale of that view; the background fills the view, not the window.
+TEST(HomeScene, TheViewIsLandscapeAndTheScaleFollowsItsSmallerSide) {
   struct Case {
     int w, h;
     double scale;
+    const char* winSize;
+    double viewTop, viewHeight;  // where the view lies in the window
   };
-  for (Case c : {Case{1368, 912, 1.0}, Case{912, 1368, 912.0 / 1368}, Case{2736, 1824, 2.0}}) {
+  for (Case c : {Case{1368, 912, 1.0, "1368.000000x912.000000", 0, 912},
+                 Case{912, 1368, 912.0 / 1368, "912.000000x608.000000", 380, 608},
+                 Case{2736, 1824, 2.0, "2736.000000x1824.000000", 0, 1824}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     Scenario s;
     s.size(c.w, c.h);
     auto r = s.run("wait 0.2\ndump " + s.file("home.json") + "\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.logged(std::string("SceneInicio WinSize: ") + c.winSize));
     auto home = s.readJson(s.file("home.json"));
     auto play = item(home, "btnPlay1.png");
     ASSERT_TRUE(play);
-    EXPECT_NEAR((*play)["scale"].get<double>(), c.scale, 1e-4) << c.w << "x" << c.h;
+    EXPECT_NEAR((*play)["scale"].get<double>(), c.scale, 1e-4);
+    EXPECT_NEAR((*play)["x"].get<double>(), c.w / 2.0, 0.01);
+    EXPECT_NEAR((*play)["y"].get<double>(), c.viewTop + c.viewHeight / 2, 0.01);
+    const nlohmann::json* sky = scenario::findNode(
+        home, [](const nlohmann::json& n) { return n["picture"] == "fondoHome.png"; });
+    ASSERT_TRUE(sky);
+    EXPECT_NEAR((*sky)["width"].get<double>(), c.w, 0.01);
+    EXPECT_NEAR((*sky)["height"].get<double>(), c.viewHeight, 0.01);
+    EXPECT_NEAR((*sky)["y"].get<double>(), c.viewTop + c.viewHeight / 2, 0.01);
   }
+  // A tap where the portrait window shows the play button opens the hub.
+  Scenario portrait;
+  portrait.size(912, 1368);
+  auto r = portrait.run("wait 0.2\ntap 456 684\nwait 1\nexpect-log StarGame\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
 TEST(HomeScene, PlayAndShopLeaveWithTheFadeTheirAdsAllow) {

@@ -172,6 +172,35 @@ TEST(HostScript, ScreenshotsArePngsOfTheViewAndRunsRepeatExactly) {
   EXPECT_EQ(logs[0], logs[1]);
 }
 
+// A window taller than it is wide shows a landscape view as wide as the window, with bars
+// above and below: taps in window pixels land in the view, and taps on the bars reach nothing.
+TEST(HostScript, APortraitWindowShowsALandscapeViewBetweenBars) {
+  Scenario s;
+  s.demo().size(600, 1000);  // the view: 600 x 400, from y = 300 to 700 of the window
+  RunResult r = s.run(
+      "wait 0.2\n"
+      "tap 100 650\n"
+      "tap 300 100\n"
+      "tap 300 950\n"
+      "tap 0 300\n"
+      "screenshot " +
+      s.file("portrait.png") + "\ndump " + s.file("tree.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(r.logged("demo tap 1 at 100,350"));
+  EXPECT_TRUE(r.logged("demo tap 2 at 0,0"));  // the view's top-left corner is still the view
+  int taps = 0;
+  for (const std::string& line : r.log)
+    taps += line.rfind("demo tap ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(scenario::pngSize(scenario::readFile(s.file("portrait.png"))), (std::pair{600, 1000}));
+  // The title label at (W / 2, 0.92 H) of the view: 32 px below the view's top, 332 in the window.
+  const nlohmann::json tree = s.readJson(s.file("tree.json"));
+  const nlohmann::json* title = findByTag(tree, 4);
+  ASSERT_TRUE(title);
+  EXPECT_NEAR((*title)["x"].get<double>(), 300, 0.01);
+  EXPECT_NEAR((*title)["y"].get<double>(), 332, 0.01);
+}
+
 TEST(HostScript, TheBackgroundStopsTimeAndTheFirstFrameBackMovesNothing) {
   Scenario s;
   s.demo();

@@ -129,6 +129,28 @@ bool SdlGraphics::savePng(const std::string& path, std::string& error) {
   return true;
 }
 
+bool SdlGraphics::savePng(const std::string& path, Size canvas, const Letterbox& shown,
+                          std::string& error) {
+  const int w = static_cast<int>(canvas.width), h = static_cast<int>(canvas.height);
+  if (!target_ || (w == target_->w && h == target_->h)) return savePng(path, error);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (!picture) {
+    error = std::string("cannot make the picture: ") + SDL_GetError();
+    return false;
+  }
+  SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
+  SDL_Rect place{shown.x, shown.y, shown.width, shown.height};
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(target_, &mode);
+  SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_BlitScaled(target_, nullptr, picture, &place) == 0;
+  SDL_SetSurfaceBlendMode(target_, mode);
+  const bool saved = copied && IMG_SavePNG(picture, path.c_str()) == 0;
+  if (!saved) error = "cannot write " + path + ": " + SDL_GetError();
+  SDL_FreeSurface(picture);
+  return saved;
+}
+
 std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(SDL_Surface* surface) {
   if (!surface) return nullptr;
   auto texture = trimmedTexture(surface);

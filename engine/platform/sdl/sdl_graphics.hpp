@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/letterbox.hpp"
 #include "engine/platform/sdl/quad_mesh.hpp"
 #include "engine/platform/sdl/quad_plan.hpp"
 #include "engine/platform/sdl/sdl_text.hpp"
@@ -76,6 +77,9 @@ class SdlGraphics final : public Graphics, public Renderer {
   void retarget(SDL_Surface* target);
   // The pixels drawn so far, as a PNG file.
   bool savePng(const std::string& path, std::string& error);
+  // The same inside a picture of `canvas` size: the pixels drawn at `shown` (stretched to it),
+  // black around them. A canvas of the target's own size is the target as it is.
+  bool savePng(const std::string& path, Size canvas, const Letterbox& shown, std::string& error);
 
   // A texture from any surface (not taken): converted, trimmed and uploaded.
   std::shared_ptr<SdlTexture> makeTexture(SDL_Surface* surface);

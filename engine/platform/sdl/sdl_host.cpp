@@ -9,8 +9,8 @@
 #include <map>
 
 #include "engine/host/host_session.hpp"
+#include "engine/host/letterbox.hpp"
 #include "engine/host/script_runner.hpp"
-#include "engine/platform/sdl/letterbox.hpp"
 #include "engine/platform/sdl/sdl_audio_backend.hpp"
 #include "engine/platform/sdl/sdl_graphics.hpp"
 #include "engine/scene/director.hpp"
@@ -27,8 +27,9 @@ class SurfaceBackend final : public HostBackend {
  public:
   explicit SurfaceBackend(SdlGraphics& g) : graphics_(g) {}
   Graphics& graphics() override { return graphics_; }
-  bool savePng(const std::string& path, std::string& error) override {
-    return graphics_.savePng(path, error);
+  bool savePng(const std::string& path, Size window, const Letterbox& shown,
+               std::string& error) override {
+    return graphics_.savePng(path, window, shown, error);
   }
   bool toggleFullscreen() override { return fullscreen_ && fullscreen_(); }
   // A window's switch to full screen and back (none offscreen).
@@ -61,7 +62,11 @@ int runOffscreen(const Options& options, const ApplicationFactory& factory) {
   if (SDL_Init(0) != 0) return startFailure(std::string("SDL: ") + SDL_GetError());
   int code = 0;
   {
-    auto graphics = SdlGraphics::createOffscreen(options.width, options.height);
+    // The game draws its view; screenshots show it in the window's shape.
+    const Size view =
+        landscapeView({static_cast<float>(options.width), static_cast<float>(options.height)});
+    auto graphics =
+        SdlGraphics::createOffscreen(static_cast<int>(view.width), static_cast<int>(view.height));
     if (!graphics || !graphics->ready()) {
       SDL_Quit();
       return startFailure("cannot make the offscreen surface");
@@ -87,10 +92,12 @@ int runOffscreen(const Options& options, const ApplicationFactory& factory) {
 
 // Class representing the window and its event handling.
 //
-// The game's view keeps the size it started with. While the window's pixels have that size
-// (the usual case) frames are drawn straight into them; otherwise (full screen, or a window
-// manager that chose another size) they are drawn into a surface of the view's size, shown as
-// large as fits with black bars, and touches are mapped back into the view.
+// The game's view keeps the size it started with (the landscape view of the window asked for).
+// While the window's pixels have that size (the usual case) frames are drawn straight into
+// them; otherwise (a portrait window, full screen, or a window manager that chose another
+// size) they are drawn into a surface of the view's size, shown as large as fits with black
+// bars, and touches are mapped back into the view. The session takes touches in the pixels of
+// the window asked for, so points of the view are handed to it as such.
 class Window {
  public:
   Window(SDL_Window* window, SdlGraphics& graphics, HostSession& session, Size view)
@@ -116,7 +123,7 @@ class Window {
   void windowEvent(const SDL_WindowEvent& e);
   void key(const SDL_KeyboardEvent& e);
   int fingerTouch(SDL_FingerID finger);
-  // Window coordinates (SDL's, which may be points rather than pixels) in view pixels.
+  // Window coordinates (SDL's, which may be points rather than pixels) as the session's.
   Vec2 viewPoint(float x, float y) const;
   Vec2 fingerPoint(float x, float y) const;
   Letterbox placement() const;
@@ -323,10 +330,10 @@ Vec2 Window::viewPoint(float x, float y) const {
 
 Vec2 Window::fingerPoint(float x, float y) const {
   // Fingers come as fractions of the window: in its pixels, then in the view.
-  if (!windowSurface_) return {x * view_.width, y * view_.height};
-  return placement().toView(
+  if (!windowSurface_) return session_.windowPoint({x * view_.width, y * view_.height});
+  return session_.windowPoint(placement().toView(
       {x * static_cast<float>(windowSurface_->w), y * static_cast<float>(windowSurface_->h)},
-      view_);
+      view_));
 }
 
 void Window::followKeyboard() {
@@ -400,8 +407,7 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
     } else {
       SurfaceBackend backend(graphics);
       HostSession session(options, factory, backend);
-      Window window(sdlWindow, graphics, session,
-                    {static_cast<float>(options.width), static_cast<float>(options.height)});
+      Window window(sdlWindow, graphics, session, session.viewSize());
       window.adoptSurface(false);
       backend.setFullscreenToggle([&window] { return window.toggleFullscreen(); });
       std::string error;
