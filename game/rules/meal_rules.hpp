@@ -1,0 +1,385 @@
+// meal_rules.hpp: the kitchen's meal: five courses in a fixed order, what the pet wants in each,
+// the shelf panel's open and close rules, which tool the child may use in which step, and the
+// counters of every course (spoonfuls, swings of the bottle, strokes of the wipe).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.hpp"
+#include "game/rules/rng.hpp"
+
+namespace game {
+
+// The courses, in their order (the meal's `sequenceFood`).
+inline constexpr int kBabyFoodCourse = 0;
+inline constexpr int kBottleCourse = 1;
+inline constexpr int kCupcakeCourse = 2;
+inline constexpr int kCleaningCourse = 3;
+inline constexpr int kJuiceCourse = 4;
+inline constexpr int kMealOver = 5;
+
+// The tools the child carries about the kitchen. Their numbers are the sprites' tags.
+enum class KitchenTool {
+  BabySpoon = 1,
+  Carton = 2,  // the milk carton or a juice carton, on the table
+  WaterBottle = 3,
+  MilkSpoon = 4,
+  Bottle = 5,
+  Cupcake = 6,
+  Wipe = 7,
+  Cup = 8,
+};
+
+// What the shelf panel shows (`showEstantes`).
+enum class Shelf { Closed = 0, Fridge = 1, Pantry = 2 };
+
+// What the fridge shelf offers when it opens.
+enum class FridgeShelf { Cartons, Water, Cupcakes };
+
+// The menus of the shelf panel.
+enum class ShelfMenu { Cartons, Water, Jars, PantrySpoon, Cupcakes };
+
+// The milk in the bottle (`milkKind`).
+enum class MilkKind { None = -1, Carton = 0, Powder = 1 };
+
+// Where a carton taken from the fridge goes on the table.
+enum class CartonPlace { BesideBottle, BesideCup };
+
+// What a held tool does when the finger lifts.
+enum class Release {
+  SendHome,   // back to its resting place
+  Keep,       // stays held where it is (a pour, a drink, the shaking bottle, the wipe)
+  ClearOnly,  // nothing moves; only the drag ends
+};
+
+// What the finger hint points at in a step. The scene knows where each of these is.
+enum class HintTarget {
+  StayPut,  // the hint plays where it already is
+  Pantry,
+  WantedJar,
+  PantrySpoon,
+  BabySpoon,
+  OpenJar,
+  PantryBottle,
+  Fridge,
+  MilkCarton,
+  CartonOnTable,
+  WaterItem,
+  WaterOnTable,
+  CupboardDoor,
+  Can,
+  CanTop,
+  MilkSpoon,
+  MilkSpoonOnTable,
+  Teat,
+  Bottle,
+  BottleTop,
+  WantedCupcake,
+  CupcakeOnTray,
+  WipesBox,
+  Wipe,
+  WantedJuice,
+  PantryCup,
+  Lid,
+  CupOnTable,
+  Mouth,
+};
+
+struct MealHint {
+  HintTarget target;
+  const char* finger;
+  float fingerRotation;  // degrees
+};
+
+// One icon of the wants cloud and its animation.
+struct WantsIcon {
+  std::string picture;
+  std::string animation;
+  int loops;
+  bool operator==(const WantsIcon&) const = default;
+};
+
+// The wants cloud of a course: the cloud's own animation and its icons, bottom to top.
+struct WantsCloud {
+  std::string cloudAnimation;
+  std::vector<WantsIcon> icons;
+};
+
+// A cupcake: its base (0-3), glaze (0-8) and decoration (0-10).
+struct CupcakeLook {
+  int base = 0;
+  int glaze = 0;
+  int decoration = 0;
+  bool operator==(const CupcakeLook&) const = default;
+};
+
+// What a command changed, for the scene to show. `value` and `picture` carry the detail named
+// beside each kind.
+enum class MealEventKind {
+  WantsShown,          // a new wants cloud: wantsCloud() says what it shows
+  CupcakeShelfFilled,  // the fridge's twelve cupcakes are drawn: cupcakeSlot(), wantedCupcakeSlot()
+  PantryOpened,        // value 1: the wants cloud stops first
+  FridgeOpened,        // value: FridgeShelf
+  CannotOpen,          // a refused tap on the pantry or the fridge
+  ShelfClosing,        // a tap outside the shelf: fade the panel, then shelfClosed()
+  ShelfClosed,         // the panel is closed again
+  MenuDisabled,        // value: ShelfMenu
+  JarChosen,           // value: the jar's tag
+  JarRefused,          // the wrong jar, or a jar when the spoon was due
+  PantrySpoonChosen,
+  PantrySpoonRefused,  // the spoon before the jar
+  JarServed,           // jar to the high chair's tray, spoon to the table
+  SpoonReady,          // steam rises; the baby spoon may be used
+  SpoonLoaded,         // value: spoonfuls taken so far; picture: the jar's food layer now
+  SteamGone,           // the jar is empty
+  SpoonfulAtMouth,     // value: spoonfuls taken so far
+  SpoonEmptied,        // the spoonful is eaten; the next one may be taken
+  BottleTaken,
+  BottleOutOfTurn,  // the bottle touched in a step where it has nothing to do
+  MilkChoiceShown,  // the bottle is open on the table with the two milk clouds
+  MilkChosen,       // value: MilkKind
+  CartonChosen,     // value: the carton's tag
+  CartonRefused,
+  CartonFlies,  // value: CartonPlace
+  CartonOnTable,
+  WaterChosen,
+  WaterOnTable,
+  PourStarted,  // value: the vessel (KitchenTool::Bottle or KitchenTool::Cup)
+  MilkPoured,   // the teat may be put on
+  WaterPoured,
+  JuicePoured,  // the lid may be put on
+  CupboardOpened,
+  CanTaken,
+  CanOnTable,
+  MilkSpoonTaken,
+  MilkSpoonOnTable,
+  MilkSpoonLoaded,
+  PowderPouring,     // value: spoonfuls so far
+  MilkLevel,         // picture: the bottle's milk level now; value 1 when the level is new
+  MilkSpoonHome,     // the spoon goes back to its place on the table
+  MilkSpoonRemoved,  // the spoon and the can leave the table; the spoon is no longer held
+  TeatReady,
+  TeatTaken,
+  BottleReady,  // the bottle may be taken to the mouth
+  BottleRises,  // powder milk: the bottle goes up to be shaken
+  BottleUpright,
+  Swing,          // value: +1 to the right, -1 to the left
+  Shaken,         // the eighth swing: the bottle comes down
+  AtMouth,        // value: the KitchenTool that reached the mouth
+  CupcakeChosen,  // value: the slot
+  CupcakeOnTray,
+  WipeOut,
+  FirstContact,   // the wipe touches the stains for the first time
+  Stroke,         // value: strokes counted, the first contact included
+  StainsChanged,  // picture: the stains now
+  FaceCleaned,    // the last stroke: the wipe fades, then wipeGone()
+  CupTaken,
+  LidTaken,
+  ToolReleased,  // no tool is held any longer (the room's drag state returns to idle)
+  CourseClosed,  // value: the course that closed; the meal goes on with sequenceFood()
+};
+
+struct MealEvent {
+  MealEventKind kind;
+  int value = 0;
+  std::string picture;
+  bool operator==(const MealEvent&) const = default;
+};
+using MealEvents = std::vector<MealEvent>;
+
+// Class representing one meal in the kitchen from the first wants cloud to the last drink. Each
+// command applies one step of the rules, writes the meal's log lines and returns what changed; a
+// command that does not apply in the current course and step changes nothing and returns no
+// event. Timing belongs to the scene: the commands named after an arrival or an end (jarServed,
+// cartonArrived, milkPoured, bottleEmptied, ...) are called by the scene when its movement or
+// animation is over. Whether a tool is held is the room's drag state; the scene offers tools only
+// when the rules take them (takesTool) and asks the rules what a held tool does (followsFinger,
+// release).
+class Meal {
+ public:
+  // --- the wants cloud ---
+  // Chooses what the pet wants in the current course and shows its cloud: at creation and when
+  // the bottle, cupcake and juice courses begin. The cupcake course also fills the fridge's
+  // cupcake shelf. Nothing in the cleaning course or after the meal.
+  MealEvents showWants(Rng& rng);
+
+  // --- pantry and fridge, with the shelf panel closed ---
+  MealEvents tapPantry();
+  // `onMilkChoice`: the touch also lies on the bottle or the carton cloud while the milk is
+  // being chosen (those answer it), so the fridge stays silent.
+  MealEvents tapFridge(bool onMilkChoice);
+
+  // --- the shelf panel, open ---
+  // A tap outside the shelf area. Once a shelf item has been taken, the panel is closing on the
+  // item's own account and such taps are ignored until the item has arrived.
+  MealEvents tapOutsideShelf();
+  // The panel has faded after a tap outside it.
+  MealEvents shelfClosed();
+
+  // --- baby food ---
+  MealEvents selectJar(int tag);  // papirica 0-3, papilla 4-6
+  MealEvents selectPantrySpoon();
+  MealEvents jarServed();  // the panel has faded after the pantry spoon was taken
+  MealEvents jarOpened();  // the jar has opened on the tray
+  MealEvents spoonAtSteam();
+  MealEvents spoonAtMouth();
+  MealEvents spoonfulSwallowed();
+
+  // --- the milk bottle ---
+  MealEvents touchBottle();  // a tap on the bottle with no tool held
+  MealEvents bottleOpened();
+  MealEvents chooseMilk(MilkKind kind);
+  MealEvents selectCarton(int tag);  // 0 the milk carton, 1-6 the juices
+  MealEvents cartonLeavesFridge();   // the panel has faded after a carton was taken
+  MealEvents cartonArrived();
+  // The carton's box covers the vessel's top corner (the bottle's or the cup's).
+  MealEvents cartonAtVesselTop();
+  MealEvents milkPoured();
+  MealEvents selectWater();
+  MealEvents waterArrived();
+  MealEvents waterAtBottleTop();
+  MealEvents waterPoured();
+  MealEvents openCupboard();
+  MealEvents touchCan();
+  MealEvents canOnTable();
+  MealEvents touchMilkSpoon();
+  MealEvents milkSpoonOnTable();
+  MealEvents milkSpoonAtCan();
+  MealEvents milkSpoonAtBottle();
+  MealEvents powderPoured();
+  MealEvents touchTeat();
+  MealEvents teatSettled();
+  // The finger moves while the bottle is held for shaking: `offset` from the bottle's centre to
+  // the finger, `bottleWidth` the bottle's width on screen.
+  MealEvents shake(engine::Vec2 offset, float bottleWidth);
+  MealEvents shakingDone();  // the shaken bottle is back down
+  // The bottle, the cupcake or the cup reaches the mouth: the meal moves on to the next course
+  // at once, so that nothing more of the finished one is accepted.
+  MealEvents atMouth(KitchenTool tool);
+  MealEvents bottleEmptied();
+
+  // --- the cupcake ---
+  MealEvents selectCupcake(int slot);  // 1-12
+  MealEvents cupcakeShelfClosed();     // the panel has faded after a cupcake was taken
+  MealEvents cupcakeEaten();
+
+  // --- the clean face ---
+  MealEvents tapWipesBox();
+  // The wipe covers the mouth. The first contact starts the cleaning; after it the scene decides
+  // whether the finger has gone far enough for a stroke and calls wipeStroke.
+  MealEvents wipeOnStains();
+  MealEvents wipeStroke();
+  MealEvents wipeGone();  // the wipe has faded after the last stroke
+
+  // --- the juice ---
+  MealEvents touchCup();
+  MealEvents juicePoured();
+  MealEvents touchLid();
+  MealEvents juiceDrunk();
+
+  // --- what the room asks ---
+  // Whether the tool may be picked up now.
+  bool takesTool(KitchenTool tool) const;
+  // Whether the finger holds a tool picked up now by its right-hand end.
+  bool holdsRightEnd() const;
+  // Whether a held tool follows the finger.
+  bool followsFinger(KitchenTool tool) const;
+  // What a held tool does when the finger lifts.
+  Release release(KitchenTool tool) const;
+  // Where the hint points in the current step.
+  MealHint hint() const;
+  // Where the hint points once the tool is picked up.
+  MealHint pickUpHint(KitchenTool tool) const;
+  // The fridge shelf that opens in the current step.
+  FridgeShelf fridgeShelf() const;
+  // Where a carton taken from the fridge goes: by the course it serves, whatever the step.
+  CartonPlace cartonPlace() const;
+
+  // --- state ---
+  int sequenceFood() const { return sequenceFood_; }
+  int subSequenseFood() const { return subSequenseFood_; }
+  Shelf showEstantes() const { return showEstantes_; }
+  int isFinal() const { return 0; }
+  bool cupcakeWantsShown() const { return cupcakeWantsShown_; }
+  const WantsCloud& wantsCloud() const { return cloud_; }
+  int papillaKind() const { return papillaKind_; }
+  int vobiWants() const { return vobiWants_; }
+  CupcakeLook cupcakeWants() const { return cupcakeWants_; }
+  int wantedCupcakeSlot() const { return wantedSlot_; }
+  CupcakeLook cupcakeSlot(int slot) const;
+  CupcakeLook chosenCupcake() const { return chosenCupcake_; }
+  int jugoSelected() const { return jugoSelected_; }
+  MilkKind milkKind() const { return milkKind_; }
+  // The jar taken: its kind (1 papilla, 0 papirica) and picture number.
+  int chosenKind() const { return chosenKind_; }
+  int jarIndex() const { return jarIndex_; }
+  int spoonfuls() const { return spoonfuls_; }
+  bool spoonLoaded() const { return spoonLoaded_; }
+  bool milkSpoonLoaded() const { return milkSpoonLoaded_; }
+  int powderSpoonfuls() const { return powderSpoonfuls_; }
+  int swings() const { return swings_; }
+  int strokes() const { return strokes_; }
+  bool teatReady() const { return teatReady_; }
+  bool lidReady() const { return lidReady_; }
+  bool shelfItemTaken() const { return shelfItemTaken_; }
+
+ private:
+  bool at(int course, int step) const {
+    return sequenceFood_ == course && subSequenseFood_ == step;
+  }
+  void openPantry(MealEvents& events);
+  void openFridge(MealEvents& events);
+  void closeCourse(int finished, MealEvents& events);
+
+  int sequenceFood_ = kBabyFoodCourse;
+  int subSequenseFood_ = 0;
+  Shelf showEstantes_ = Shelf::Closed;
+  bool shelfClosing_ = false;    // a tap outside the shelf is fading the panel
+  bool shelfItemTaken_ = false;  // a shelf item is on its way; its arrival closes the panel
+
+  // What the pet wants.
+  WantsCloud cloud_;
+  int papillaKind_ = 0;
+  int vobiWants_ = 0;
+  CupcakeLook cupcakeWants_;
+  bool cupcakeWantsShown_ = false;
+  std::array<CupcakeLook, 13> cupcakeSlots_{};  // slots 1-12
+  int wantedSlot_ = 0;
+
+  // Baby food.
+  int chosenKind_ = 0;
+  int chosenPapirica_ = -1;
+  int chosenPapilla_ = -1;
+  int jarIndex_ = 0;
+  bool spoonLoaded_ = false;
+  bool spoonAtMouth_ = false;
+  int spoonfuls_ = 0;
+
+  // Drinks.
+  int jugoSelected_ = -1;
+  MilkKind milkKind_ = MilkKind::None;
+  bool bottleTaken_ = false;
+  bool cartonFlying_ = false;
+  bool cartonLanded_ = false;
+  bool canTaken_ = false;
+  bool milkSpoonTaken_ = false;
+  bool milkSpoonLoaded_ = false;
+  bool milkSpoonPouring_ = false;
+  int powderSpoonfuls_ = 0;
+  bool teatReady_ = false;
+  int swings_ = 0;
+  int lastSwing_ = 0;  // 0 none yet, +1 right, -1 left
+  bool cupTaken_ = false;
+  bool lidReady_ = false;
+  bool pouring_ = false;  // a liquid pours: the vessel owns the carton or the water bottle
+  bool feeding_ = false;  // food or drink at the mouth until its course closes
+
+  // Cupcake and cleaning.
+  CupcakeLook chosenCupcake_;
+  int strokes_ = 0;
+  bool faceClean_ = false;
+};
+
+}  // namespace game
