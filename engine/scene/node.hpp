@@ -120,6 +120,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
   virtual void setColor(Color3B c) { color_ = c; }
   Color3B getColor() const { return color_; }
+  // A node that blocks touches (the dark veils over a scene) takes every touch that lands on it
+  // while it shows (visible and not fully transparent): nothing drawn under it may take the
+  // touch. See touch_shield.hpp.
+  void setBlocksTouches(bool on) { blocksTouches_ = on; }
+  bool blocksTouches() const { return blocksTouches_; }
 
   // --- actions and updates ---
   // Starts `action` on this node. Nothing of it runs inside this call: its first step is the
@@ -176,6 +181,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible_ = true;
   std::uint8_t opacity_ = 255;
   bool cascadeOpacity_ = false;
+  bool blocksTouches_ = false;
   Color3B color_;
   bool running_ = false;
   bool updateScheduled_ = false;

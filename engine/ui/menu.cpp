@@ -2,6 +2,7 @@
 #include "engine/ui/menu.hpp"
 
 #include "engine/scene/director.hpp"
+#include "engine/scene/touch_shield.hpp"
 #include "engine/ui/scroll_view.hpp"
 
 namespace engine {
@@ -80,7 +81,8 @@ MenuItem* Menu::itemAt(Vec2 world) const {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(it->get());
     if (!item || !item->isVisible() || !item->isEnabled()) continue;
-    if (item->containsWorldPoint(world)) return item;
+    // A veil drawn over the topmost item there is over every item below it too.
+    if (item->containsWorldPoint(world)) return touchBlockedAt(*item, world) ? nullptr : item;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/director.hpp"
+#include "engine/scene/touch_shield.hpp"
 
 namespace engine {
 namespace {
@@ -161,7 +162,7 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 bool ScrollView::touchBegan(const Touch& touch) {
   if (tracking_ || !isRunning() || !isVisibleInTree()) return false;
-  if (!visibleContains(touch.location)) return false;
+  if (!visibleContains(touch.location) || touchBlockedAt(*this, touch.location)) return false;
   tracking_ = true;
   touchId_ = touch.id;
   dragging_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/director.hpp"
+#include "engine/scene/touch_shield.hpp"
 
 namespace engine {
 namespace {
@@ -214,7 +215,8 @@ void TextField::setTouchEnabled(bool on) {
 }
 
 bool TextField::touchBegan(const Touch& touch) {
-  return touchEnabled_ && isRunning() && isVisibleInTree() && containsWorldPoint(touch.location);
+  return touchEnabled_ && isRunning() && isVisibleInTree() && containsWorldPoint(touch.location) &&
+         !touchBlockedAt(*this, touch.location);
 }
 
 void TextField::touchEnded(const Touch& touch) {

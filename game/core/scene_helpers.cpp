@@ -46,6 +46,8 @@ std::shared_ptr<engine::Sprite> makeWindowVeil() {
   auto veil = engine::Sprite::create("pixelTransBlack.png",
                                      engine::Rect{0, 0, winSize.width, winSize.height});
   veil->setPosition(winSize.width / 2, winSize.height / 2);
+  // Whatever a veil dims must not answer a tap on it: buttons under a shown veil stay still.
+  veil->setBlocksTouches(true);
   return veil;
 }
 

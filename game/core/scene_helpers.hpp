@@ -55,7 +55,10 @@ engine::Size onScreenSize(const engine::Node& node);
 void stretchToWindow(engine::Sprite& sprite);
 // A background picture stretched over the window and centred, added to `parent` at `z`.
 engine::Sprite* addBackground(engine::Node& parent, const std::string& picture, int z = -1);
-// A cut of "pixelTransBlack.png" as large as the window, at its centre: the dark veils.
+// A cut of "pixelTransBlack.png" as large as the window, at its centre: the dark veils. While a
+// veil shows (not hidden, not fully transparent) it takes every tap that lands on it: no button,
+// list or text field drawn under it answers. What is drawn over it (its own children, nodes of a
+// higher z) still does.
 std::shared_ptr<engine::Sprite> makeWindowVeil();
 
 // --- sprites, effects and animations ---

@@ -80,9 +80,14 @@ bool HomeVobi::init() {
   videos->setScale(f);
   videos->setPosition(W / 2 + playSize.width * f * 1.1f, H / 2);
 
-  auto menu = engine::Menu::create({play, settings, shop, videos});
+  auto menu = engine::Menu::create({play, shop, videos});
   menu->setPosition(0, 0);
   addChild(menu, 1);
+  // The settings button also closes the panel: it sits over the panel's veil, which takes every
+  // other tap while the panel is open.
+  auto settingsMenu = engine::Menu::create({settings});
+  settingsMenu->setPosition(0, 0);
+  addChild(settingsMenu, 3);
 
   engine::Size v5 = pictureSize("homeVobi5.png");
   // The play height is used unscaled here, as the title art was laid out.

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/dictionary.hpp"
+#include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -221,6 +224,70 @@ TEST(HomeScene, PlayAndShopLeaveWithTheFadeTheirAdsAllow) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(r.logged("Previo a mostrar intersticial1"));
   EXPECT_TRUE(r.logged("Cambio de escena: fundido de 1.5 s"));
+}
+
+// Every menu item of `tree`, depth first.
+void collectItems(const nlohmann::json& node, std::vector<const nlohmann::json*>& out) {
+  if (node["type"] == "menu-item") out.push_back(&node);
+  for (const auto& child : node["children"])
+    collectItems(child, out);
+}
+
+bool inside(const nlohmann::json& n, double x, double y) {
+  const double w = n["width"].get<double>(), h = n["height"].get<double>();
+  return std::abs(x - n["x"].get<double>()) < w / 2 && std::abs(y - n["y"].get<double>()) < h / 2;
+}
+
+// A point on `button` that lies on no other menu item of `tree` (the panel's own buttons take
+// their taps), scanning its box from the edge the panel leaves uncovered first.
+std::optional<std::pair<double, double>> pointOnlyOn(const nlohmann::json& tree,
+                                                     const nlohmann::json& button) {
+  std::vector<const nlohmann::json*> items;
+  collectItems(tree, items);
+  const double w = button["width"].get<double>(), h = button["height"].get<double>();
+  for (double fx : {0.45, -0.45, 0.3, -0.3, 0.0}) {
+    for (double fy : {0.0, 0.4, -0.4, 0.25, -0.25}) {
+      const double x = button["x"].get<double>() + fx * w, y = button["y"].get<double>() + fy * h;
+      bool alone = true;
+      for (const nlohmann::json* other : items)
+        alone = alone && (other == &button || !inside(*other, x, y));
+      if (alone) return std::make_pair(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(HomeScene, WithThePanelOpenItsVeilTakesTheTapsOverEveryButtonAndTheGearClosesIt) {
+  Scenario s;
+  scenario::LiveRun run(s);
+  ASSERT_TRUE(run.script("wait 0.2\ntap-picture btnSettings.png\nwait 1.2"));
+  const nlohmann::json open = run.dump();
+  for (const char* picture : {"btnPlay1.png", "btnVideos.png", "btnShop.png"}) {
+    SCOPED_TRACE(picture);
+    const nlohmann::json* button = item(open, picture);
+    ASSERT_TRUE(button);
+    auto at = pointOnlyOn(open, *button);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(run.tap(at->first, at->second));
+    ASSERT_TRUE(run.wait(1));
+  }
+  const nlohmann::json after = run.dump();
+  EXPECT_TRUE(item(after, "btnPlay1.png")) << "the title screen is still there";
+  for (const char* line :
+       {"StarGame", "Open URL", "Previo a mostrar", "No se ha cargado", "Cambio de escena"})
+    EXPECT_EQ(run.logCount(line), 0) << line;
+  const auto* overlay = findNode(
+      after, [](const nlohmann::json& n) { return n["picture"] == "pixelTransBlack.png"; });
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ((*overlay)["opacity"], 255) << "the panel stays open";
+
+  ASSERT_TRUE(run.script("tap-picture btnSettings.png\nwait 1.2"));
+  const nlohmann::json closed = run.dump();
+  overlay = findNode(closed,
+                     [](const nlohmann::json& n) { return n["picture"] == "pixelTransBlack.png"; });
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ((*overlay)["opacity"], 0);
+  EXPECT_EQ(run.finish(), 0) << run.errors();
 }
 
 }  // namespace

@@ -186,6 +186,57 @@ TEST_F(MenuTest, ButtonsThatCannotBeTappedLetTheTouchThrough) {
   }
 }
 
+TEST_F(MenuTest, AShownVeilTakesTheTapsOfEveryButtonDrawnUnderIt) {
+  picture("veil.png", 1, 1);
+  struct Case {
+    const char* what;
+    std::function<void(Node& layer, Sprite& veil, Menu& menu)> arrange;
+    bool tapped;
+  };
+  // The veil covers (0, 0)-(600, 600) at z 2 over the menu at z 1 unless a case says otherwise.
+  const std::vector<Case> cases = {
+      {"veil over the button", [](Node&, Sprite&, Menu&) {}, false},
+      {"faded-in veil, nearly transparent", [](Node&, Sprite& v, Menu&) { v.setOpacity(1); },
+       false},
+      {"fully transparent veil", [](Node&, Sprite& v, Menu&) { v.setOpacity(0); }, true},
+      {"hidden veil", [](Node&, Sprite& v, Menu&) { v.setVisible(false); }, true},
+      {"veil not over the point", [](Node&, Sprite& v, Menu&) { v.setPosition(900, 900); }, true},
+      {"veil drawn under the menu", [](Node&, Sprite& v, Menu&) { v.setLocalZOrder(0); }, true},
+      {"menu raised over the veil", [](Node&, Sprite&, Menu& m) { m.setLocalZOrder(3); }, true},
+      {"menu inside the veil",
+       [](Node& l, Sprite& v, Menu& m) {
+         std::shared_ptr<Node> keep = m.sharedFromThis();
+         l.removeChild(&m);
+         v.addChild(keep);
+       },
+       true},
+      {"menu inside the veil, below its picture",
+       [](Node& l, Sprite& v, Menu& m) {
+         std::shared_ptr<Node> keep = m.sharedFromThis();
+         l.removeChild(&m);
+         v.addChild(keep, -1);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startScene();
+    taps.clear();
+    auto menu = Menu::create({button("shop", {200, 200})});
+    layer_->addChild(menu, 1);
+    auto veil = Sprite::create("veil.png", Rect{0, 0, 600, 600});
+    veil->setPosition(300, 300);
+    veil->setOpacity(160);
+    veil->setBlocksTouches(true);
+    layer_->addChild(veil, 2);
+    c.arrange(*layer_, *veil, *menu);
+    frames(1);
+
+    tap({200, 200});
+    EXPECT_EQ(taps.size(), c.tapped ? 1u : 0u);
+  }
+}
+
 TEST_F(MenuTest, OpacityDoesNotStopTaps) {
   auto item = button("jar", {200, 200});
   auto menu = Menu::create({item});

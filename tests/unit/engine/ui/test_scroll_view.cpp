@@ -176,4 +176,20 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewOrUnderAHiddenAncestorDoNotScroll) {
   EXPECT_FALSE(v->draggedDuringTouch());
 }
 
+TEST_F(ScrollViewTest, AListUnderAShownVeilDoesNotScroll) {
+  picture("veil.png", 1, 1);
+  auto v = list({300, 600}, {300, 1500});
+  v->setContentOffset({0, -900});
+  auto veil = Sprite::create("veil.png", Rect{0, 0, 1000, 1000});
+  veil->setPosition(500, 500);
+  veil->setBlocksTouches(true);
+  layer_->addChild(veil, 5);
+  drag({150, 300}, {150, 600}, 10);
+  EXPECT_EQ(v->getContentOffset(), (Vec2{0, -900}));
+
+  veil->setOpacity(0);  // faded out: the list is reachable again
+  drag({150, 300}, {150, 600}, 10);
+  EXPECT_NE(v->getContentOffset(), (Vec2{0, -900}));
+}
+
 }  // namespace
