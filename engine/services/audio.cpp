@@ -50,8 +50,8 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->setMusicVolume(musicVolume_);
 }
 
-void Audio::record(const char* call, const std::string& name, bool loop, float volume) {
-  journal_.push_back(AudioCall{call, name, loop, volume});
+void Audio::record(const char* call, const std::string& name, bool loop, float volume, bool heard) {
+  journal_.push_back(AudioCall{call, name, loop, volume, heard});
 }
 
 void Audio::preloadEffect(const std::string& name) {
@@ -61,8 +61,9 @@ void Audio::preloadEffect(const std::string& name) {
 }
 
 int Audio::playEffect(const std::string& name, bool loop) {
-  record("playEffect", name, loop, effectsVolume_);
+  record("playEffect", name, loop, effectsVolume_, effectsEnabled_);
   if (loop) loopingEffects_.push_back(name);
+  if (!effectsEnabled_) return 0;
   std::string path = pathOf(name);
   return path.empty() ? 0 : backend_->playEffect(path, loop, effectsVolume_);
 }
@@ -83,7 +84,7 @@ void Audio::pauseAllEffects() {
 void Audio::resumeAllEffects() {
   record("resumeAllEffects");
   effectsPaused_ = false;
-  backend_->resumeAllEffects();
+  if (effectsEnabled_) backend_->resumeAllEffects();
 }
 
 void Audio::setEffectsVolume(float volume) {
@@ -99,17 +100,21 @@ void Audio::preloadBackgroundMusic(const std::string& name) {
 }
 
 void Audio::playBackgroundMusic(const std::string& name, bool loop) {
-  record("playBackgroundMusic", name, loop, musicVolume_);
+  record("playBackgroundMusic", name, loop, musicVolume_, musicEnabled_);
   currentMusic_ = name;
   musicPlaying_ = true;
   musicPaused_ = false;
   musicLoop_ = loop;
-  std::string path = pathOf(name);
+  if (musicEnabled_) startRememberedMusic();
+}
+
+void Audio::startRememberedMusic() {
+  std::string path = pathOf(currentMusic_);
   if (path.empty()) {
     // Nothing valid to play: the previous track must not go on in its place.
     backend_->stopMusic();
   } else {
-    backend_->playMusic(path, loop);
+    backend_->playMusic(path, musicLoop_);
   }
 }
 
@@ -131,7 +136,26 @@ void Audio::pauseBackgroundMusic() {
 void Audio::resumeBackgroundMusic() {
   record("resumeBackgroundMusic");
   musicPaused_ = false;
-  backend_->resumeMusic();
+  if (musicEnabled_) backend_->resumeMusic();
+}
+
+void Audio::setMusicEnabled(bool on) {
+  record("setMusicEnabled", "", false, 0, on);
+  if (on == musicEnabled_) return;
+  musicEnabled_ = on;
+  if (!on) {
+    backend_->stopMusic();
+  } else if (musicPlaying_) {
+    startRememberedMusic();
+    if (musicPaused_) backend_->pauseMusic();
+  }
+}
+
+void Audio::setEffectsEnabled(bool on) {
+  record("setEffectsEnabled", "", false, 0, on);
+  if (on == effectsEnabled_) return;
+  effectsEnabled_ = on;
+  if (!on) backend_->stopAllEffects();
 }
 
 void Audio::setBackgroundMusicVolume(float volume) {
@@ -152,6 +176,7 @@ void Audio::reset() {
   musicPaused_ = false;
   musicLoop_ = false;
   effectsPaused_ = false;
+  musicEnabled_ = effectsEnabled_ = true;
   loopingEffects_.clear();
   journal_.clear();
 }

@@ -33,11 +33,13 @@ class AudioBackend {
 };
 
 // One call the game made, as tests read it back. `volume` is the value given to a volume call,
-// the volume in force for a play call, and 0 otherwise.
+// the volume in force for a play call, and 0 otherwise. `heard` tells, for a play call, whether
+// it reached the speakers (its switch was on) and, for a switch, the new setting.
 struct AudioCall {
   std::string call, name;
   bool loop = false;
   float volume = 0;
+  bool heard = false;
 };
 
 // Class representing the game's audio service: effects and one background track, by bare
@@ -82,15 +84,26 @@ class Audio {
   const std::vector<std::string>& loopingEffects() const { return loopingEffects_; }
   bool effectsPaused() const { return effectsPaused_; }
 
+  // The two switches a player sets. With music off no track reaches the speakers: the track
+  // asked for is still remembered, and it starts when music is switched on again. With effects
+  // off no effect reaches them, and the effects playing are stopped. Both start on.
+  void setMusicEnabled(bool on);
+  bool musicEnabled() const { return musicEnabled_; }
+  void setEffectsEnabled(bool on);
+  bool effectsEnabled() const { return effectsEnabled_; }
+
   const std::vector<AudioCall>& journal() const { return journal_; }
   void clearJournal() { journal_.clear(); }
 
-  // Back to the start state (stopping any sound through the backend), journal emptied. The
-  // installed backend stays.
+  // Back to the start state (stopping any sound through the backend, both switches on), journal
+  // emptied. The installed backend stays.
   void reset();
 
  private:
-  void record(const char* call, const std::string& name = "", bool loop = false, float volume = 0);
+  void record(const char* call, const std::string& name = "", bool loop = false, float volume = 0,
+              bool heard = false);
+  // Starts the remembered track on the backend (music switched on again).
+  void startRememberedMusic();
 
   std::unique_ptr<AudioBackend> backend_;
   float effectsVolume_ = 1;
@@ -100,6 +113,8 @@ class Audio {
   bool musicPaused_ = false;
   bool musicLoop_ = false;
   bool effectsPaused_ = false;
+  bool musicEnabled_ = true;
+  bool effectsEnabled_ = true;
   std::vector<std::string> loopingEffects_;
   std::vector<AudioCall> journal_;
 };

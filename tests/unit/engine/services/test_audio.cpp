@@ -110,6 +110,41 @@ TEST_F(AudioTest, OneTrackPlaysAtATimeAndReplayingRestartsIt) {
   EXPECT_FLOAT_EQ(audio_.backgroundMusicVolume(), 0.3f);
 }
 
+TEST_F(AudioTest, SwitchedOffMusicAndEffectsReachNoSpeakerAndTheTrackAskedForComesBack) {
+  audio_.playBackgroundMusic("soundBgHome.mp3");
+  audio_.playEffect("soundMosca.mp3", true);
+  audio_.setMusicEnabled(false);
+  audio_.setEffectsEnabled(false);
+  audio_.playBackgroundMusic("soundBgFood.mp3");
+  EXPECT_EQ(audio_.playEffect("soundBtnPlay.mp3"), 0);
+  audio_.pauseBackgroundMusic();
+  audio_.pauseAllEffects();
+  audio_.resumeBackgroundMusic();
+  audio_.resumeAllEffects();
+  EXPECT_EQ(audio_.currentMusic(), "soundBgFood.mp3");  // what the game asked for is kept
+  audio_.setEffectsEnabled(true);
+  audio_.setMusicEnabled(true);
+  audio_.setMusicEnabled(true);  // already on: the track does not restart
+  audio_.playEffect("soundBtnPlay.mp3");
+  EXPECT_EQ(backend_,
+            (std::vector<std::string>{
+                "music /res/soundBgHome.mp3 loop", "effect /res/soundMosca.mp3 loop 1.000000",
+                "stop music", "stop effects", "pause music", "pause effects",
+                "music /res/soundBgFood.mp3 loop", "effect /res/soundBtnPlay.mp3 once 1.000000"}));
+  std::vector<std::pair<std::string, bool>> plays;
+  for (const engine::AudioCall& c : audio_.journal()) {
+    if (c.call.starts_with("play")) plays.emplace_back(c.name, c.heard);
+  }
+  EXPECT_EQ(plays, (std::vector<std::pair<std::string, bool>>{{"soundBgHome.mp3", true},
+                                                              {"soundMosca.mp3", true},
+                                                              {"soundBgFood.mp3", false},
+                                                              {"soundBtnPlay.mp3", false},
+                                                              {"soundBtnPlay.mp3", true}}));
+  audio_.setMusicEnabled(false);
+  audio_.reset();
+  EXPECT_TRUE(audio_.musicEnabled() && audio_.effectsEnabled());
+}
+
 TEST_F(AudioTest, NamesThatAreNotBareFilesNeverReachTheBackend) {
   audio_.preloadEffect("../../etc/passwd");
   EXPECT_EQ(audio_.playEffect("sub/x.wav"), 0);
