@@ -19,7 +19,8 @@ struct Options {
   bool offscreen = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::time_t> now;     // local time at start
-  Ads::Availability ads = Ads::Availability::All;
+  // The desktop game shows no advertising: the simulated provider runs only when asked for.
+  Ads::Availability ads = Ads::Availability::Off;
   std::optional<std::string> logFile;
   std::string resourcesDir;
   // The seed of the game's random generator; without it a run in a window takes one from the

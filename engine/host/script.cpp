@@ -137,6 +137,12 @@ ScriptLine parseScriptLine(const std::string& line) {
     if (a.size() != 1 || a[0].empty()) return error(name + " wants FILE");
     if (c.kind == Kind::Screenshot && a[0] == "-") return error("screenshot wants a FILE");
     c.text = a[0];
+  } else if (name == "journal") {
+    c.kind = Kind::Journal;
+    if (a.size() != 2 || (a[0] != "audio" && a[0] != "ads") || a[1].empty())
+      return error("journal wants audio|ads FILE");
+    c.text = a[0];
+    c.args = {a[1]};
   } else if (name == "background" || name == "foreground" || name == "quit") {
     c.kind = name == "background"   ? Kind::Background
              : name == "foreground" ? Kind::Foreground

@@ -20,6 +20,7 @@ struct ScriptCommand {
     Key,         // text = "return", "escape" or "f11" (full screen, in a window)
     Screenshot,  // text = file
     Dump,        // text = file or "-"
+    Journal,     // text = "audio" or "ads", args = {file or "-"}
     Background,
     Foreground,
     ClockShift,  // hours

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/host/scene_dump.hpp"
+#include "engine/host/service_journals.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/local_clock.hpp"
@@ -117,6 +118,24 @@ ScriptRunner::State ScriptRunner::beforeFrame(bool mayBlock) {
   }
 }
 
+bool ScriptRunner::writeJson(const nlohmann::ordered_json& json, const std::string& target,
+                             std::string& why) {
+  std::string text = jsonText(json);
+  if (target == "-") {
+    std::fprintf(out_, "%s\nend\n", text.c_str());
+    std::fflush(out_);
+    return true;
+  }
+  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  file << text << '\n';
+  file.close();
+  if (!file) {
+    why = "cannot write " + target;
+    return false;
+  }
+  return true;
+}
+
 void ScriptRunner::tapAt(double x, double y) {
   Vec2 p{static_cast<float>(x), static_cast<float>(y)};
   steps_.push_back({1, [this, p] { session_.touchBegan(kScriptTouch, p); }});
@@ -188,22 +207,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
       return true;
     case Kind::Screenshot:
       return session_.screenshot(c.text, why);
-    case Kind::Dump: {
-      std::string text = jsonText(session_.dump());
-      if (c.text == "-") {
-        std::fprintf(out_, "%s\nend\n", text.c_str());
-        std::fflush(out_);
-        return true;
-      }
-      std::ofstream file(c.text, std::ios::binary | std::ios::trunc);
-      file << text << '\n';
-      file.close();
-      if (!file) {
-        why = "cannot write " + c.text;
-        return false;
-      }
-      return true;
-    }
+    case Kind::Dump:
+      return writeJson(session_.dump(), c.text, why);
+    case Kind::Journal:
+      return writeJson(c.text == "audio" ? audioJournal() : adsJournal(), c.args.front(), why);
     case Kind::Background:
       session_.enterBackground();
       return true;

@@ -30,7 +30,8 @@ namespace engine {
 // Batch mode (a script file): the first failing command prints "error: line N: <line>: <why>"
 // on the output and ends the script with exit code 1. Interactive mode (standard input): every
 // command answers one line, "ok" or "error: <why>", after its last frame; the script goes on
-// after an error. "dump -" writes the JSON and then a line "end" before the answer.
+// after an error. "dump -" (and "journal audio|ads -") writes the JSON and then a line "end"
+// before the answer.
 class ScriptRunner {
  public:
   enum class Mode { Batch, Interactive };
@@ -55,6 +56,8 @@ class ScriptRunner {
   // Runs one command; false with `why` set when it failed.
   bool execute(const ScriptCommand& c, std::string& why);
   void tapAt(double x, double y);
+  // Writes `json` to the file `target`, or to the output followed by a line "end" for "-".
+  bool writeJson(const nlohmann::ordered_json& json, const std::string& target, std::string& why);
   void reply(const std::string& text);
   void fail(const std::string& line, const std::string& why);
 

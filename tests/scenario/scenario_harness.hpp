@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -88,8 +89,19 @@ class Scenario {
     now_ = std::move(when);
     return *this;
   }
+  // The simulated ad provider's mode ("all", the harness's default, keeps the ad policy
+  // exercised; "none", "off"), or "" for no --ads at all: the program's own default, as a
+  // player starts it.
   Scenario& ads(std::string mode) {
     ads_ = std::move(mode);
+    return *this;
+  }
+  // Sets a variable of the program's environment ("" unsets it). The desktop's language
+  // variables are pinned for every run unless a test sets them: LANG is "es_ES.UTF-8" and
+  // LC_ALL, LC_MESSAGES and LANGUAGE are unset, so that the game starts in Spanish wherever the
+  // tests run.
+  Scenario& env(const std::string& name, std::string value) {
+    env_[name] = std::move(value);
     return *this;
   }
   // The engine's demonstration scene instead of the game (host tests).
@@ -117,14 +129,23 @@ class Scenario {
     for (const std::string& a :
          {std::string("--data-dir"), dataDir(), std::string("--log"), file("log.txt"),
           std::string("--resources"), std::string(VOBI_RESOURCES_DIR), std::string("--script"),
-          scriptArg, std::string("--now"), now_, std::string("--size"), size_, std::string("--ads"),
-          ads_})
+          scriptArg, std::string("--now"), now_, std::string("--size"), size_})
       args.push_back(a);
+    if (!ads_.empty()) {
+      args.push_back("--ads");
+      args.push_back(ads_);
+    }
     args.insert(args.end(), extra_.begin(), extra_.end());
     return args;
   }
   // In the child, before the program starts: the environment a windowed run needs.
   void prepareChild() const {
+    for (const auto& [name, value] : env_) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
     if (!windowed_) return;
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -201,6 +222,8 @@ class Scenario {
   std::string now_ = "2024-05-06 10:00";
   std::string ads_ = "all";
   std::vector<std::string> extra_;
+  std::map<std::string, std::string> env_ = {
+      {"LANG", "es_ES.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
   bool windowed_ = false;
 };
 

@@ -24,7 +24,7 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
   EXPECT_FALSE(r.options->offscreen);
   EXPECT_FALSE(r.options->script);
   EXPECT_FALSE(r.options->now);
-  EXPECT_EQ(r.options->ads, Ads::Availability::All);
+  EXPECT_EQ(r.options->ads, Ads::Availability::Off);  // no advertising unless asked for
 
   // A relative $XDG_DATA_HOME does not count; without $HOME there is no default at all.
   EXPECT_EQ(parseOptions({}, {"relative", "/home/kid", "/x"}).options->dataDir,
@@ -61,7 +61,8 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_FALSE(parseOptions({}, kEnv).options->seed);
   EXPECT_EQ(parseOptions({"--seed", "0"}, kEnv).options->seed, 0u);
-  EXPECT_EQ(parseOptions({"--ads", "off"}, kEnv).options->ads, Ads::Availability::Off);
+  EXPECT_EQ(parseOptions({"--ads", "all"}, kEnv).options->ads, Ads::Availability::All);
+  EXPECT_EQ(parseOptions({"--ads=all", "--ads", "off"}, kEnv).options->ads, Ads::Availability::Off);
   EXPECT_EQ(parseOptions({"--size", "1x1", "--size", "912x1368"}, kEnv).options->height, 1368);
 }
 

@@ -56,6 +56,10 @@ TEST(Script, CommandsReadTheirArguments) {
   EXPECT_EQ(parsed("key f11").text, "f11");
   EXPECT_EQ(parsed("screenshot out/a.png").text, "out/a.png");
   EXPECT_EQ(parsed("dump -").text, "-");
+  c = parsed("journal audio out/sounds.json");
+  EXPECT_EQ(c.kind, Kind::Journal);
+  EXPECT_EQ(c.text, "audio");
+  EXPECT_EQ(c.args, std::vector<std::string>{"out/sounds.json"});
   EXPECT_EQ(parsed("background").kind, Kind::Background);
   EXPECT_EQ(parsed("foreground").kind, Kind::Foreground);
   EXPECT_EQ(parsed("quit").kind, Kind::Quit);
@@ -121,6 +125,8 @@ TEST(Script, MalformedLinesSayWhatIsWrong) {
       {"screenshot", "screenshot wants"},
       {"screenshot -", "screenshot wants"},
       {"dump a b", "dump wants"},
+      {"journal audio", "journal wants"},
+      {"journal music out.json", "journal wants"},
       {"quit now", "takes no arguments"},
       {"clock tomorrow", "clock wants"},
       {"clock \"2024-02-30 10:00\"", "clock wants"},
