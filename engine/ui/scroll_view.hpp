@@ -17,8 +17,8 @@ class ScrollViewDelegate {
  public:
   virtual ~ScrollViewDelegate() = default;
   virtual void scrollViewDidScroll(ScrollView* view) = 0;
-  // Never sent: scroll views do not zoom. Kept because delegates implement it.
-  virtual void scrollViewDidZoom(ScrollView* view) = 0;
+  // Never sent: scroll views do not zoom. A delegate has nothing to answer unless it wants to.
+  virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
 };
 
 // Class representing a scroll view: anchored at its bottom-left corner, which is the view's

@@ -11,7 +11,6 @@
 #include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
 #include "game/core/appearance_globals.hpp"
-#include "game/core/back_gesture.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
@@ -43,20 +42,15 @@ std::shared_ptr<engine::Scene> CreateVobi::scene() {
   return scene;
 }
 
-CreateVobi::CreateVobi() = default;
+CreateVobi::CreateVobi()
+    : GameScene({.banner = &banner3, .music = "soundBgCreate.mp3", .musicVolume = 0.5f}) {}
 
 CreateVobi::~CreateVobi() {
   // The name fields may outlive the layer by a moment while the scene is released.
   if (nameField_) nameField_->setEventListener(nullptr);
 }
 
-std::string CreateVobi::ownBanner() const {
-  return banner3;
-}
-
 bool CreateVobi::init() {
-  listenToAds();
-  showBanner(banner3);
   currentOption_ = -1;
 
   // Hatching the pending capsule uses it up.
@@ -232,19 +226,14 @@ void CreateVobi::buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerS
 }
 
 void CreateVobi::onEnter() {
-  engine::Layer::onEnter();
+  GameScene::onEnter();
   engine::log("CreateVobi onEnter ###############################");
-  engine::Audio& audio = engine::Audio::shared();
-  audio.setBackgroundMusicVolume(0.5f);
-  audio.playBackgroundMusic("soundBgCreate.mp3", true);
-  setBackHandler(this, [this] { actionBack(); });
 }
 
 void CreateVobi::onExit() {
-  clearBackHandler(this);
   startingLook_.reset();
   engine::log("CreateVobi onExit ###############################");
-  engine::Layer::onExit();
+  GameScene::onExit();
 }
 
 // ---- Saving ----
@@ -336,24 +325,19 @@ void CreateVobi::actionYesNo(engine::MenuItem* sender) {
 
 // ---- Leaving ----
 
-void CreateVobi::leaveTo(std::shared_ptr<engine::Scene> next, float seconds) {
-  engine::Director::getInstance().replaceScene(std::move(next), seconds);
-}
-
 void CreateVobi::actionBack() {
+  if (leaving()) return;
   setName();
   engine::Audio::shared().playEffect("soundBtnBack.wav");
-  leaveTo(rosterScene(), kFadeSeconds);
-  hideBanner(banner3);
+  leave(rosterScene);
 }
 
 void CreateVobi::goToRoom(AdMoment moment, int& entryGlobal,
                           std::shared_ptr<engine::Scene> (*room)()) {
+  if (leaving()) return;
   setName();
-  hideBanner(banner3);
-  const float seconds = tryInterstitial(moment);
   entryGlobal = 1;
-  leaveTo(room(), seconds);
+  leave(room, moment);
 }
 
 void CreateVobi::goBathroom() {
@@ -369,12 +353,12 @@ void CreateVobi::goSick() {
 }
 
 void CreateVobi::showStore() {
+  if (leaving()) return;
   setName();
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  // The shop shows the same banner, so it stays up.
-  const float seconds = tryInterstitial(AdMoment::CreateShop);
   ShopFrom = 2;
-  leaveTo(shopScene(), seconds);
+  // The shop shows the same banner, so it stays up.
+  leave(shopScene, AdMoment::CreateShop, BannerOnLeave::Keep);
 }
 
 }  // namespace game

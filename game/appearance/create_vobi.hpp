@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/ui/menu_item.hpp"
@@ -15,7 +14,7 @@
 #include "game/appearance/avatar_view.hpp"
 #include "game/appearance/dressing.hpp"
 #include "game/appearance/option_lists.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 
 namespace game {
 
@@ -24,7 +23,7 @@ namespace game {
 // opens lists in panels that slide in from the left; a name banner under the home button takes the
 // typed name; the right edge leads into the three rooms and the shop. Every choice is written
 // into the pet record and saved at once; the name is saved whenever the scene is left.
-class CreateVobi : public engine::Layer, public SceneAdListener, public engine::ScrollViewDelegate {
+class CreateVobi : public GameScene, public engine::ScrollViewDelegate {
  public:
   // The longest name that can be typed, in characters (code points).
   static constexpr int kNameLength = 12;
@@ -66,7 +65,6 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   void animeteScrollLateralFinish() { lists_.animeteScrollLateralFinish(); }
   void scrollToOption(engine::MenuItem* sender) { lists_.scrollToOption(sender); }
   void scrollViewDidScroll(engine::ScrollView* view) override;
-  void scrollViewDidZoom(engine::ScrollView* view) override;
 
   // --- handlers that open a further list ---
   void setStyleEyes(engine::MenuItem* sender);
@@ -110,7 +108,7 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   engine::Sprite* yesNoBox() const { return yesNo_; }
 
  protected:
-  std::string ownBanner() const override;
+  void onBack() override { actionBack(); }
 
  private:
   // The look kept when the scene opens: body, eyesStyle, eyesColor, mouth, arms.
@@ -122,9 +120,8 @@ class CreateVobi : public engine::Layer, public SceneAdListener, public engine::
   void buildScreen(const OptionListsGeometry& geo);
   void buildAvatar(const OptionListsGeometry& geo);
   void buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerSize);
-  void leaveTo(std::shared_ptr<engine::Scene> next, float seconds);
-  // Takes the pet into a care room: stores the name, hides the banner, tries the moment's
-  // interstitial and sets the room's entry global to 1 (the pet comes from the roster's side).
+  // Takes the pet into a care room: stores the name, sets the room's entry global to 1 (the pet
+  // comes from the roster's side) and leaves through the moment's interstitial.
   void goToRoom(AdMoment moment, int& entryGlobal, std::shared_ptr<engine::Scene> (*room)());
 
   // --- dressing steps (create_vobi_dressing.cpp) ---

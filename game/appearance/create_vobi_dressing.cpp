@@ -111,10 +111,6 @@ void CreateVobi::scrollViewDidScroll(engine::ScrollView* view) {
   lists_.scrollViewDidScroll(view);
 }
 
-void CreateVobi::scrollViewDidZoom(engine::ScrollView*) {
-  engine::log("Aqui didZoom=");
-}
-
 bool CreateVobi::startOpening(bool withSound) {
   if (withSound) playSound("soundChangeObject.wav");
   // A list that is still sliding in keeps the next one from starting.

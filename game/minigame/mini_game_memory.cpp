@@ -11,7 +11,6 @@
 #include "engine/scene/director.hpp"
 #include "engine/services/audio.hpp"
 #include "game/core/appearance_globals.hpp"
-#include "game/core/back_gesture.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
@@ -88,15 +87,13 @@ std::shared_ptr<engine::Scene> MiniGameMemory::scene() {
   return sceneWithLayer<MiniGameMemory>();
 }
 
-std::string MiniGameMemory::ownBanner() const {
-  return bannerMemoryGame;
-}
+MiniGameMemory::MiniGameMemory()
+    : GameScene({.banner = &bannerMemoryGame, .music = "soundBgHome.mp3", .musicVolume = 0.5f}) {}
 
 bool MiniGameMemory::init() {
   const float f = factorScale;
   const float w = winSize.width;
   const float h = winSize.height;
-  listenToAds();
 
   // The level menu darkens everything until a level is chosen.
   auto menuLayer = makeWindowVeil();
@@ -162,19 +159,6 @@ bool MiniGameMemory::init() {
   return true;
 }
 
-void MiniGameMemory::onEnter() {
-  engine::Layer::onEnter();
-  showBanner(bannerMemoryGame);
-  audio().setBackgroundMusicVolume(0.5f);
-  audio().playBackgroundMusic("soundBgHome.mp3", true);
-  setBackHandler(this, [this] { actionBack(nullptr); });
-}
-
-void MiniGameMemory::onExit() {
-  clearBackHandler(this);
-  engine::Layer::onExit();
-}
-
 void MiniGameMemory::loadVobi() {
   look_ = appearanceFromGlobals();
   applySceneLook(AvatarScene::MemoryGame, look_);
@@ -185,7 +169,7 @@ void MiniGameMemory::loadVobi() {
 // --- menu handlers ---
 
 void MiniGameMemory::actionLevel(engine::MenuItem* sender) {
-  if (leaving_ || !sender) return;
+  if (leaving() || !sender) return;
   const MemoryEvents events = game_.chooseLevel(sender->getTag(), gameRng());
   // A second level button pressed while the menu fades out starts nothing.
   if (events.empty()) return;
@@ -202,7 +186,7 @@ void MiniGameMemory::actionLevel(engine::MenuItem* sender) {
 }
 
 void MiniGameMemory::verificarCartas(engine::MenuItem* sender) {
-  if (leaving_ || !sender) return;
+  if (leaving() || !sender) return;
   const MemoryEvents events = game_.tapCard(sender->getTag());
   if (events.empty()) return;
   audio().playEffect("soundObjectSelect.mp3");
@@ -210,21 +194,18 @@ void MiniGameMemory::verificarCartas(engine::MenuItem* sender) {
 }
 
 void MiniGameMemory::actionBack(engine::MenuItem*) {
-  if (leaving_) return;
-  leaving_ = true;
+  if (leaving()) return;
   audio().stopAllEffects();
-  hideBanner(bannerMemoryGame);
   audio().playEffect("soundBtnBack.wav");
-  engine::Director::getInstance().replaceScene(hubScene(), kFadeSeconds);
+  leave(hubScene);
 }
 
 void MiniGameMemory::actionReload(engine::MenuItem*) {
-  if (leaving_) return;
-  leaving_ = true;
+  if (leaving()) return;
   audio().stopAllEffects();
   audio().playEffect("soundBtnPlay.mp3");
-  const float fade = tryInterstitial(AdMoment::MemoryGameAgain);
-  engine::Director::getInstance().replaceScene(MiniGameMemory::scene(), fade);
+  // The fresh game shows the same banner, so it stays up.
+  leave(MiniGameMemory::scene, AdMoment::MemoryGameAgain, BannerOnLeave::Keep);
 }
 
 // --- what the rules changed ---
@@ -311,12 +292,12 @@ void MiniGameMemory::actionLevel2() {
 }
 
 void MiniGameMemory::soundCuentaRegresiva() {
-  if (leaving_) return;
+  if (leaving()) return;
   audio().playEffect("soundCountReverse.wav");
 }
 
 void MiniGameMemory::starTimer() {
-  if (leaving_) return;
+  if (leaving()) return;
   const int seconds = game_.secondsLeft();
   const MemoryEvents events = game_.startClock();
   if (events.empty()) return;
@@ -336,12 +317,12 @@ void MiniGameMemory::starTimer() {
 }
 
 void MiniGameMemory::updateTimer() {
-  if (leaving_) return;
+  if (leaving()) return;
   show(game_.tick());
 }
 
 void MiniGameMemory::volverNormalidad() {
-  if (leaving_) return;
+  if (leaving()) return;
   show(game_.turnBack());
 }
 
@@ -408,7 +389,7 @@ void MiniGameMemory::startLosing() {
 }
 
 void MiniGameMemory::loseGame() {
-  if (leaving_) return;
+  if (leaving()) return;
   stopAllActions();
   audio().setBackgroundMusicVolume(0.3f);
   audio().stopAllEffects();
@@ -458,7 +439,7 @@ void MiniGameMemory::winGame() {
 }
 
 void MiniGameMemory::actionFinish() {
-  if (leaving_) return;
+  if (leaving()) return;
   const float f = factorScale;
   const float w = winSize.width;
   const float h = winSize.height;
@@ -513,7 +494,7 @@ void MiniGameMemory::actionFinish() {
 }
 
 void MiniGameMemory::giveCoins() {
-  if (leaving_) return;
+  if (leaving()) return;
   AvatarMoment throwing;
   throwing.throwingCoins = true;
   pet_.refresh(look_, throwing);
@@ -521,7 +502,7 @@ void MiniGameMemory::giveCoins() {
 }
 
 void MiniGameMemory::giveCoins2() {
-  if (leaving_) return;
+  if (leaving()) return;
   pet_.refresh(look_);
   audio().playEffect("soundGiveCoins.mp3");
   sendCoin(*flyingCoin_);
@@ -536,7 +517,7 @@ void MiniGameMemory::sendCoin(engine::Sprite& coin) {
 }
 
 void MiniGameMemory::addVobiMonedas() {
-  if (leaving_) return;
+  if (leaving()) return;
   engine::log("addVobiMonedas");
   auto coin = engine::Sprite::create("miniVobiMonedas.png");
   coin->setScale(factorScale * 1.3f);
@@ -547,7 +528,7 @@ void MiniGameMemory::addVobiMonedas() {
 }
 
 void MiniGameMemory::addVobiMonedas2(engine::Node*) {
-  if (leaving_) return;
+  if (leaving()) return;
   engine::log("addVobiMonedas2");
   // One more coin flies than was paid: the counter stops at the stored balance.
   displayedCoins_ =

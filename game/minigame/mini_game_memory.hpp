@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "engine/base/geometry.hpp"
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
 #include "game/appearance/avatar_view.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 #include "game/rules/appearance.hpp"
 #include "game/rules/memory_rules.hpp"
 
@@ -28,16 +27,14 @@ namespace game {
 // Leaving: once the home or play-again button was pressed, every timed step still pending in
 // this scene does nothing, so that nothing of the finished game (its music, the crying loop)
 // leaks into the next scene while the fade runs.
-class MiniGameMemory : public engine::Layer, public SceneAdListener {
+class MiniGameMemory : public GameScene {
  public:
   static std::shared_ptr<engine::Scene> scene();
+  MiniGameMemory();
 
   // Builds the level menu, the home button, the background, the mascot, the clock, the
   // countdown and the question marks. The cards are dealt once a level is chosen.
   bool init();
-  // Shows the scene's banner, starts the menu music and takes the back gesture (as home).
-  void onEnter() override;
-  void onExit() override;
 
   // Menu handlers.
   void actionLevel(engine::MenuItem* sender);
@@ -63,7 +60,7 @@ class MiniGameMemory : public engine::Layer, public SceneAdListener {
   int displayedCoins() const { return displayedCoins_; }
 
  protected:
-  std::string ownBanner() const override;
+  void onBack() override { actionBack(nullptr); }
 
  private:
   // Applies what a rules command changed, in order.
@@ -86,7 +83,6 @@ class MiniGameMemory : public engine::Layer, public SceneAdListener {
   void sendCoin(engine::Sprite& coin);
 
   MemoryGame game_;
-  bool leaving_ = false;
 
   engine::Sprite* levelMenuLayer_ = nullptr;
   engine::Menu* levelMenu_ = nullptr;

@@ -39,13 +39,14 @@ Vec2 offScreen() {
 
 }  // namespace
 
-CareRoom::CareRoom(const CareRoomValues& values) : values_(values) {}
+CareRoom::CareRoom(const CareRoomValues& values)
+    : GameScene(
+          {.banner = values.banner, .music = values.music, .musicVolume = values.musicVolume}),
+      values_(values) {}
 
 CareRoom::~CareRoom() = default;
 
 bool CareRoom::initRoom() {
-  if (adsEnabled()) listenToAds();
-
   creationTime_ = engine::LocalClock::shared().now();
   logLocalTime(creationTime_);
 
@@ -55,20 +56,13 @@ bool CareRoom::initRoom() {
   return true;
 }
 
-void CareRoom::onEnter() {
-  engine::Layer::onEnter();
-  showBanner(*values_.banner);
-  audio().setBackgroundMusicVolume(values_.musicVolume);
-  audio().playBackgroundMusic(values_.music, true);
-}
-
 void CareRoom::onExit() {
   if (values_.leaveStopsEffects) {
     audio().stopAllEffects();
   } else {
-    hideBanner(*values_.banner);
+    hideBanners();
   }
-  engine::Layer::onExit();
+  GameScene::onExit();
 }
 
 // --- layout ---
@@ -389,20 +383,17 @@ std::shared_ptr<engine::Scene> CareRoom::exitScene() const {
 }
 
 void CareRoom::actionBack() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (leaving()) return;
   if (values_.backStopsEffects) audio().stopAllEffects();
   audio().playEffect("soundBtnBack.wav");
-  hideBanner(*values_.banner);
-  engine::Director::getInstance().replaceScene(exitScene(), kFadeSeconds);
+  leave([this] { return exitScene(); });
 }
 
 void CareRoom::actionReload() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (leaving()) return;
   audio().playEffect("soundBtnPlay.mp3");
-  const float fade = tryInterstitial(values_.reloadMoment);
-  engine::Director::getInstance().replaceScene(sameRoomScene(), fade);
+  // The fresh visit shows the same banner, so it stays up.
+  leave([this] { return sameRoomScene(); }, values_.reloadMoment, BannerOnLeave::Keep);
 }
 
 // --- the finish ---

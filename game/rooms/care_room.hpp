@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "engine/actions/actions.hpp"
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
 #include "game/appearance/avatar_view.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 #include "game/rooms/care_room_values.hpp"
 
 namespace engine {
@@ -25,18 +24,17 @@ class ParticleSystem;
 
 namespace game {
 
-// Class representing a care room (bathroom, sick room, kitchen): a layer that is its own ad
-// listener and carries the kit's state. A room derives from it, builds its furniture and tools in
+// Class representing a care room (bathroom, sick room, kitchen): a game scene that carries the
+// kit's state. A room derives from it, builds its furniture and tools in
 // init() between initRoom() and finishRoomSetup(), and fills the hooks below with its own rules.
 //
 // Drag states (`objectDragActive`): 0 no tool held; 1 a tool follows the finger; 2 a tool travels
 // home, or the room is busy and takes no new drag. While it is not 0 no tool can be picked up.
-class CareRoom : public engine::Layer, public SceneAdListener {
+class CareRoom : public GameScene {
  public:
   explicit CareRoom(const CareRoomValues& values);
   ~CareRoom() override;
 
-  void onEnter() override;
   void onExit() override;
 
   // --- the kit's operations, under the names the rooms use ---
@@ -197,7 +195,7 @@ class CareRoom : public engine::Layer, public SceneAdListener {
   AvatarView avatar_;
 
  private:
-  std::string ownBanner() const override { return *values_.banner; }
+  void onBack() override { actionBack(); }
   // The scene a finished or left visit goes to.
   std::shared_ptr<engine::Scene> exitScene() const;
   // A fresh room of the same kind (the reload button).
@@ -215,7 +213,6 @@ class CareRoom : public engine::Layer, public SceneAdListener {
   engine::Vec2 restPosition_;
   int restZ_ = 0;
   float restRotation_ = 0;
-  bool leaving_ = false;
 };
 
 }  // namespace game

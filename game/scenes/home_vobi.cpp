@@ -27,13 +27,10 @@ std::shared_ptr<engine::Scene> HomeVobi::scene() {
   return sceneWithLayer<HomeVobi>();
 }
 
-std::string HomeVobi::ownBanner() const {
-  return banner1;
-}
+HomeVobi::HomeVobi()
+    : GameScene({.banner = &banner1, .music = "soundBgHome.mp3", .musicVolume = 0.4f}) {}
 
 bool HomeVobi::init() {
-  listenToAds();
-
   winSize = engine::Director::getInstance().getWinSize();
   engine::log("SceneInicio WinSize: %fx%f", winSize.width, winSize.height);
   factorScale = std::min(winSize.width / 1368.0f, winSize.height / 912.0f);
@@ -136,18 +133,6 @@ void HomeVobi::showLanguagePictures() {
   spanishButton_->setSelectedImage(engine::Sprite::create(es));
 }
 
-void HomeVobi::onEnter() {
-  engine::Layer::onEnter();
-  showBanner(banner1);
-  engine::Audio& audio = engine::Audio::shared();
-  audio.setBackgroundMusicVolume(0.4f);
-  audio.playBackgroundMusic("soundBgHome.mp3", true);
-}
-
-void HomeVobi::onExit() {
-  engine::Layer::onExit();
-}
-
 void HomeVobi::showSettings() {
   if (panelOpen_ == 0) {
     panelOpen_ = 1;
@@ -184,21 +169,17 @@ void HomeVobi::selectLanguage(engine::MenuItem* sender) {
 }
 
 void HomeVobi::goSelectVobi() {
+  if (leaving()) return;
   engine::logMessage("StarGame");
-  hideBanner(banner1);
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  engine::Director::getInstance().replaceScene(hubScene(), 0.5f);
+  leave(hubScene);
 }
 
 void HomeVobi::showStore() {
+  if (leaving()) return;
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  float fade = 0.5f;
-  if (adsEnabled()) {
-    hideBanner(banner1);
-    fade = tryInterstitial(AdMoment::HomeShop);
-  }
   ShopFrom = 0;
-  engine::Director::getInstance().replaceScene(shopScene(), fade);
+  leave(shopScene, AdMoment::HomeShop);
 }
 
 std::string HomeVobi::videoChannelUrl() {

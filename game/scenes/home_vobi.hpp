@@ -3,23 +3,21 @@
 
 #include <memory>
 
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 
 namespace game {
 
 // Class representing the first scene of every run. It sets winSize and factorScale, which every
 // later scene uses.
-class HomeVobi : public engine::Layer, public SceneAdListener {
+class HomeVobi : public GameScene {
  public:
   static std::shared_ptr<engine::Scene> scene();
+  HomeVobi();
   bool init();
-  void onEnter() override;
-  void onExit() override;
 
   void goSelectVobi();
   void showStore();
@@ -33,7 +31,8 @@ class HomeVobi : public engine::Layer, public SceneAdListener {
   static std::string videoChannelUrl();
 
  protected:
-  std::string ownBanner() const override;
+  // The title screen is where the game starts: the back gesture has nowhere to go.
+  void onBack() override {}
 
  private:
   void showLanguagePictures();

@@ -2,12 +2,10 @@
 #include "game/scenes/placeholder_scene.hpp"
 
 #include "engine/base/log.hpp"
-#include "engine/scene/director.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/scene/texture_cache.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/ui/label.hpp"
-#include "game/core/back_gesture.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
 
@@ -17,6 +15,9 @@ std::shared_ptr<engine::Scene> PlaceholderScene::scene(const std::string& place,
                                                        SceneFactory back) {
   return sceneWithLayer<PlaceholderScene>(place, std::move(back));
 }
+
+// No banner and no music of its own: the place it stands in for has not chosen them yet.
+PlaceholderScene::PlaceholderScene() : GameScene({}) {}
 
 bool PlaceholderScene::init(const std::string& place, SceneFactory back) {
   back_ = std::move(back);
@@ -37,25 +38,14 @@ bool PlaceholderScene::init(const std::string& place, SceneFactory back) {
   return true;
 }
 
-void PlaceholderScene::onEnter() {
-  engine::Layer::onEnter();
-  setBackHandler(this, [this] { goBack(); });
-}
-
-void PlaceholderScene::onExit() {
-  clearBackHandler(this);
-  engine::Layer::onExit();
-}
-
 void PlaceholderScene::touchesEnded(const std::vector<const engine::Touch*>&) {
   goBack();
 }
 
 void PlaceholderScene::goBack() {
-  if (leaving_ || !back_) return;
-  leaving_ = true;
+  if (leaving() || !back_) return;
   engine::Audio::shared().playEffect("soundBtnBack.wav");
-  engine::Director::getInstance().replaceScene(back_(), 0.5f);
+  leave(back_);
 }
 
 }  // namespace game

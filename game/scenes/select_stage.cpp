@@ -9,7 +9,6 @@
 #include "engine/services/ads.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/ui/menu.hpp"
-#include "game/core/back_gesture.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
@@ -53,19 +52,14 @@ std::shared_ptr<engine::Scene> SelectStage::scene() {
   return sceneWithLayer<SelectStage>();
 }
 
-std::string SelectStage::ownBanner() const {
-  return banner1;
-}
+SelectStage::SelectStage()
+    : GameScene({.banner = &banner1, .music = "soundBgHome.mp3", .musicVolume = 0.4f}) {}
 
 bool SelectStage::init() {
   const float W = winSize.width, H = winSize.height, f = factorScale;
   const float s = 1.4f * f;
   engine::TextureCache& cache = engine::TextureCache::getInstance();
 
-  if (adsEnabled()) {
-    listenToAds();
-    showBanner(banner1);
-  }
   cache.removeUnusedTextures();
 
   addBackground(*this, "fondoStageSelect.png");
@@ -135,19 +129,6 @@ bool SelectStage::init() {
   return true;
 }
 
-void SelectStage::onEnter() {
-  engine::Layer::onEnter();
-  engine::Audio& audio = engine::Audio::shared();
-  audio.setBackgroundMusicVolume(0.4f);
-  audio.playBackgroundMusic("soundBgHome.mp3", true);
-  setBackHandler(this, [this] { actionBack(); });
-}
-
-void SelectStage::onExit() {
-  clearBackHandler(this);
-  engine::Layer::onExit();
-}
-
 void SelectStage::scrollViewDidScroll(engine::ScrollView* view) {
   // The strip notifies while it is being built, before the arrows exist.
   if (!leftArrow_ || !rightArrow_) return;
@@ -160,8 +141,6 @@ void SelectStage::scrollViewDidScroll(engine::ScrollView* view) {
   rightArrow_->setVisible(x > -(contentWidth - viewWidth - arrowWidth_ * f / 2));
 }
 
-void SelectStage::scrollViewDidZoom(engine::ScrollView*) {}
-
 void SelectStage::scrollStages(engine::MenuItem* sender) {
   engine::Audio::shared().playEffect("soundPopBurbble.mp3");
   engine::Vec2 offset = strip_->getContentOffset();
@@ -171,36 +150,21 @@ void SelectStage::scrollStages(engine::MenuItem* sender) {
 }
 
 void SelectStage::actionStage(engine::MenuItem* sender) {
-  if (leaving_) return;
+  const Stage* stage = stageTagged(sender->getTag());
+  if (leaving() || !stage) return;
   engine::logMessage("StarGame");
-  hideBanner(banner1);
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  const int tag = sender->getTag();
-  bool tryAd = hubStageTap(tag, adsEnabled(), gameRng(), saveSink());
-  float fade = 0.5f;
-  if (tryAd) {
-    if (auto moment = hubStageMoment(tag)) {
-      fade = tryInterstitial(*moment);
-      if (fade > 0.5f) hubInterstitialShown(saveSink());
-    }
-  }
-  const Stage* stage = stageTagged(tag);
-  if (!stage) return;
+  const bool tryAd = hubStageTap(stage->tag, adsEnabled(), gameRng(), saveSink());
+  const std::optional<AdMoment> moment = tryAd ? hubStageMoment(stage->tag) : std::nullopt;
   if (stage->entryGlobal) *stage->entryGlobal = 0;
-  std::shared_ptr<engine::Scene> next = stage->destination();
-  leaving_ = true;
-  engine::Director::getInstance().replaceScene(next, fade);
+  if (leave(stage->destination, moment)) hubInterstitialShown(saveSink());
 }
 
 void SelectStage::actionBack() {
-  if (leaving_) return;
-  leaving_ = true;
-  if (adsEnabled()) {
-    logBannerSize();
-    hideBanner(banner1);
-  }
+  if (leaving()) return;
+  if (adsEnabled()) logBannerSize();
   engine::Audio::shared().playEffect("soundBtnBack.wav");
-  engine::Director::getInstance().replaceScene(homeScene(), 0.5f);
+  leave(homeScene);
 }
 
 }  // namespace game

@@ -3,35 +3,30 @@
 
 #include <memory>
 
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/menu_item.hpp"
 #include "engine/ui/scroll_view.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 
 namespace game {
 
 // Class representing the hub: the roster, the kitchen, the bathroom, the sick room and the memory
 // game as big buttons in a strip that scrolls by dragging or with two arrows. The rooms opened
 // here show their demonstration pet. The hub paces its interstitials with "showInterAds".
-class SelectStage : public engine::Layer,
-                    public SceneAdListener,
-                    public engine::ScrollViewDelegate {
+class SelectStage : public GameScene, public engine::ScrollViewDelegate {
  public:
   static std::shared_ptr<engine::Scene> scene();
+  SelectStage();
   bool init();
-  void onEnter() override;
-  void onExit() override;
 
   void actionStage(engine::MenuItem* sender);
   void scrollStages(engine::MenuItem* sender);
   void actionBack();
 
   void scrollViewDidScroll(engine::ScrollView* view) override;
-  void scrollViewDidZoom(engine::ScrollView* view) override;
 
  protected:
-  std::string ownBanner() const override;
+  void onBack() override { actionBack(); }
 
  private:
   engine::ScrollView* strip_ = nullptr;
@@ -39,7 +34,6 @@ class SelectStage : public engine::Layer,
   engine::MenuItem* leftArrow_ = nullptr;
   float step_ = 0;
   float arrowWidth_ = 0;
-  bool leaving_ = false;
 };
 
 }  // namespace game

@@ -98,9 +98,8 @@ std::shared_ptr<engine::Scene> SelectVobi::scene() {
   return sceneWithLayer<SelectVobi>();
 }
 
-std::string SelectVobi::ownBanner() const {
-  return banner2;
-}
+SelectVobi::SelectVobi()
+    : GameScene({.banner = &banner2, .music = "soundBgSelect.mp3", .musicVolume = 0.15f}) {}
 
 bool SelectVobi::init() {
   careMode_ = kModeNone;
@@ -122,7 +121,6 @@ bool SelectVobi::init() {
   updateVobiInfo();
   reloadDataPlist();
 
-  listenToAds();
   engine::TextureCache::getInstance().removeUnusedTextures();
 
   addBackground(*this, "FondoSelectVobie.png");
@@ -426,20 +424,24 @@ void SelectVobi::addNeedSign(int slot, engine::Sprite& canvas, const engine::Dic
   }
 }
 
-void SelectVobi::onEnter() {
-  engine::Layer::onEnter();
-  if (adsEnabled()) {
-    engine::Ads& ads = engine::Ads::shared();
-    if (ads.isAvailable(banner2)) {
-      ads.show(banner2);
-    } else if (ads.isAvailable(bannerFood)) {
-      ads.show(bannerFood);
-      fallbackBanner_ = 1;
-    }
+void SelectVobi::showBanners() {
+  if (!adsEnabled()) return;
+  engine::Ads& ads = engine::Ads::shared();
+  if (ads.isAvailable(banner2)) {
+    ads.show(banner2);
+  } else if (ads.isAvailable(bannerFood)) {
+    ads.show(bannerFood);
+    fallbackBanner_ = 1;
   }
-  engine::Audio& audio = engine::Audio::shared();
-  audio.setBackgroundMusicVolume(0.15f);
-  audio.playBackgroundMusic("soundBgSelect.mp3", true);
+}
+
+void SelectVobi::hideBanners() {
+  hideBanner(banner2);
+  hideBanner(bannerFood);
+}
+
+void SelectVobi::onEnter() {
+  GameScene::onEnter();
   if (fliesSound_ == 1) scheduleUpdate();
 }
 
@@ -457,12 +459,7 @@ void SelectVobi::update(float) {
 void SelectVobi::onExit() {
   // Ends the flies' loop with everything else the scene started.
   engine::Audio::shared().stopAllEffects();
-  engine::Layer::onExit();
-}
-
-void SelectVobi::hideBanners() {
-  hideBanner(banner2);
-  hideBanner(bannerFood);
+  GameScene::onExit();
 }
 
 void SelectVobi::actionSelectTina(engine::MenuItem* sender) {
@@ -508,18 +505,17 @@ void SelectVobi::selectMode(int mode, engine::MenuItem* button) {
 }
 
 void SelectVobi::actionSelect(engine::MenuItem* sender) {
+  if (leaving()) return;
   vobiSelect = sender->getTag();
   engine::log("SelectVobi %d", vobiSelect);
-  hideBanners();
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
   for (const CareRoute& route : kCareRoutes) {
     if (route.mode != careMode_) continue;
     *route.entryGlobal = 1;
-    const float seconds = tryInterstitial(route.moment);
-    engine::Director::getInstance().replaceScene(route.room(), seconds);
+    leave(route.room, route.moment);
     return;
   }
-  engine::Director::getInstance().replaceScene(createScene(), kFade);
+  leave(createScene);
 }
 
 void SelectVobi::actionAdd(engine::MenuItem* sender) {
@@ -539,17 +535,16 @@ void SelectVobi::actionAdd(engine::MenuItem* sender) {
 }
 
 void SelectVobi::showStore(engine::MenuItem*) {
+  if (leaving()) return;
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  hideBanners();
-  const float seconds = tryInterstitial(AdMoment::RosterShop);
   ShopFrom = 1;
-  engine::Director::getInstance().replaceScene(shopScene(), seconds);
+  leave(shopScene, AdMoment::RosterShop);
 }
 
 void SelectVobi::actionBack(engine::MenuItem*) {
-  hideBanners();
+  if (leaving()) return;
   engine::Audio::shared().playEffect("soundBtnBack.wav");
-  engine::Director::getInstance().replaceScene(hubScene(), kFade);
+  leave(hubScene);
 }
 
 }  // namespace game

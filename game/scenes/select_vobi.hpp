@@ -8,13 +8,12 @@
 #include <string>
 
 #include "engine/data/dictionary.hpp"
-#include "engine/scene/layer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
 #include "engine/ui/scroll_view.hpp"
-#include "game/core/ads_policy.hpp"
+#include "game/core/game_scene.hpp"
 #include "game/scenes/select_vobi_layout.hpp"
 
 namespace game {
@@ -25,7 +24,7 @@ namespace game {
 // capsule, then every further pet, then the pending capsule or the add button. With no care mode
 // a tapped card opens the create scene for its slot; in the bath, food or sick mode it opens
 // that room for the pet.
-class SelectVobi : public engine::Layer, public SceneAdListener, public engine::ScrollViewDelegate {
+class SelectVobi : public GameScene, public engine::ScrollViewDelegate {
  public:
   // Care modes: what a tapped card opens.
   static constexpr int kModeNone = 0;
@@ -38,6 +37,7 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
   static constexpr std::uint8_t kModeOff = 120;
 
   static std::shared_ptr<engine::Scene> scene();
+  SelectVobi();
   bool init();
 
   void onEnter() override;
@@ -57,14 +57,16 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
 
   // The strip's movements need no answer.
   void scrollViewDidScroll(engine::ScrollView*) override {}
-  void scrollViewDidZoom(engine::ScrollView*) override {}
 
   int careMode() const { return careMode_; }
   int runawayCount() const { return runawayCount_; }
   float cardScale() const { return cardScale_; }
 
  protected:
-  std::string ownBanner() const override;
+  void onBack() override { actionBack(nullptr); }
+  // The roster's own banner, or the kitchen's standing in for it when the own one is missing.
+  void showBanners() override;
+  void hideBanners() override;
   bool showsReceivedBanner() const override { return fallbackBanner_ == 0; }
 
  private:
@@ -90,7 +92,6 @@ class SelectVobi : public engine::Layer, public SceneAdListener, public engine::
   std::shared_ptr<engine::MenuItem> capsuleItem(int slot, int colour);
   // The shared behaviour of the three mode buttons.
   void selectMode(int mode, engine::MenuItem* button);
-  void hideBanners();
 
   RosterLayout layout_;
   std::tm now_{};

@@ -137,7 +137,6 @@ class OptionListsTest : public engine_test::UiTest, public engine::ScrollViewDel
   }
 
   void scrollViewDidScroll(engine::ScrollView* view) override { lists_.scrollViewDidScroll(view); }
-  void scrollViewDidZoom(engine::ScrollView*) override {}
 
   // Fills `panel` with a create-scene list; every button counts its taps.
   void fill(int panel, game::OptionList list) {
