@@ -33,7 +33,7 @@ void BathroomVobi::serveBubbles(Vec2 point) {
   } else {
     addBurbblePato();
   }
-  if (petBubble_) {
+  if (bath_.petBubbleUp()) {
     if (giantBubble_ && inside(giantBubble_, point)) finishBurbbleVobi();
   } else {
     addBurbbleVobi();
@@ -75,7 +75,7 @@ void BathroomVobi::launchDuckBubble(float x, int z) {
 void BathroomVobi::addBurbblePato() {
   if (gameRng().below(kDuckOdds) != kDuckLuckyNumber) return;
   engine::logMessage("Agrega Burbble Pato");
-  duckBubble_ = 1;
+  duckBubble_ = true;
   const float bubbleWidth = measureX("burbblePatoBg.png");
   const float tubWidth = tubBack_->getContentSize().width * factorScale;
   const float tubLeft = tubCentre_.x - tubWidth / 2;
@@ -88,8 +88,7 @@ void BathroomVobi::addBurbblePato() {
 
 void BathroomVobi::addBurbblePato2() {
   engine::logMessage("Agrega Burbble Pato");
-  rinseDuck_ = 1;
-  duckBubble_ = 1;
+  duckBubble_ = true;
   const float tubWidth = tubBack_->getContentSize().width * factorScale;
   launchDuckBubble(tubCentre_.x + tubWidth / 2 - measureX("burbblePatoBg.png"), 3);
 }
@@ -99,7 +98,7 @@ void BathroomVobi::finishBurbblePato(engine::Sprite* bubble) {
   // does not pop a second time when the rise would have ended.
   bubble->stopAllActions();
   bubble->setVisible(false);
-  duckBubble_ = 0;
+  duckBubble_ = false;
   audio().playEffect("soundPopBurbble.mp3");
 
   auto duck = engine::Sprite::create("patoHule.png");
@@ -123,7 +122,7 @@ void BathroomVobi::addBurbbleVobi() {
   if (gameRng().below(petBubbleDivisor_) != petBubbleTarget_) return;
   engine::logMessage("Agrega Burbble Vobi");
   audio().playEffect("soundVobiUp.mp3");
-  petBubble_ = 1;
+  bath_.petBubbleRises();
   engine::Sprite* pet = petContainer();
   petHome_ = pet->getPosition();
   giantBubble_ = addSprite("burbbleGigante.png",
@@ -147,7 +146,7 @@ void BathroomVobi::finishBurbbleVobi() {
       {engine::MoveTo::create(0.7, petHome_),
        engine::CallFunc::create([this] { finishBurbbleVobi2(); }), engine::DelayTime::create(0.3),
        engine::CallFunc::create([this] { addSplash(); })}));
-  petBubble_ = 0;
+  bath_.petBubblePopped();
   if (giantBubble_) {
     // Popped once for good: its rise and spin stop with it.
     giantBubble_->removeFromParentAndCleanup(true);

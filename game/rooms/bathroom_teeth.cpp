@@ -16,7 +16,6 @@ using engine::Vec2;
 }  // namespace
 
 void BathroomVobi::showAccesoriosDental() {
-  teethStep_ = 1;
   cup_->setTexture("cepilloPasta2.png");
   const Vec2 cup = cup_->getPosition();
   const engine::Size cupSize = onScreenSize(*cup_);
@@ -60,25 +59,29 @@ void BathroomVobi::showAccesoriosDental() {
            "fingerPull.png", 0.3f);
 }
 
-void BathroomVobi::pasteOnBrush() {
-  engine::Sprite* paste = dragObject();
-  if (teethStep_ != 1 || !paste || !toothbrush_ ||
-      !paste->getBoundingBox().contains(toothbrush_->getPosition())) {
-    return;
+void BathroomVobi::pasteOnBrush(engine::Sprite& paste) {
+  if (toothbrush_ && paste.getBoundingBox().contains(toothbrush_->getPosition())) {
+    show(bath_.pasteReachesBrush());
   }
-  teethStep_ = 2;
+}
+
+void BathroomVobi::putPasteOnBrush() {
+  engine::Sprite* paste = dragObject();
   toothbrush_->setTexture("cepilloG_.png");
   audio().playEffect("soundPastaDientes.mp3");
-  objectDragActive_ = 2;
-  paste->runAction(engine::ScaleTo::create(0.5, 0.5f * factorScale));
-  paste->runAction(engine::Sequence::create({engine::MoveTo::create(0.5, cup_->getPosition()),
-                                             engine::CallFunc::create([this] { volverPasta(); })}));
+  objectDragActive_ = DragState::Busy;
+  if (paste) {
+    paste->runAction(engine::ScaleTo::create(0.5, 0.5f * factorScale));
+    paste->runAction(
+        engine::Sequence::create({engine::MoveTo::create(0.5, cup_->getPosition()),
+                                  engine::CallFunc::create([this] { volverPasta(); })}));
+  }
   showHint(dentalArea_->getPosition(), "fingerPull2.png", 0.3f);
 }
 
 void BathroomVobi::volverPasta() {
-  pasteOpened_ = false;
-  objectDragActive_ = 0;
+  bath_.pasteBack();
+  objectDragActive_ = DragState::None;
   cup_->setTexture("cepilloPasta1.png");
   if (toothpaste_) {
     toothpaste_->removeFromParentAndCleanup(true);
@@ -90,11 +93,13 @@ void BathroomVobi::volverPasta() {
 void BathroomVobi::brushToMouth() {
   if (!toothbrush_ || !smallTip_) return;
   smallTip_->setPosition(toothbrush_->getPosition() + smallTipOffset_);
-  if (teethStep_ != 2 || !smallTip_->getBoundingBox().contains(dentalArea_->getPosition())) {
-    return;
+  if (smallTip_->getBoundingBox().contains(dentalArea_->getPosition())) {
+    show(bath_.brushReachesMouth());
   }
+}
+
+void BathroomVobi::openMouth() {
   engine::logMessage("Cepillo toca dientes");
-  teethStep_ = 3;
   avatar_.setLayerPicture(AvatarLayer::Mouth, mouthPicture(10));
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(0.1), engine::CallFunc::create([this] { openMouth0(); }),
@@ -131,7 +136,7 @@ void BathroomVobi::openMouth1() {
 
   // The small brush leaves the hand: it no longer follows, and if it was already on its way home
   // that journey is dropped so that it cannot hand the drag back early.
-  objectDragActive_ = 2;
+  objectDragActive_ = DragState::Busy;
   if (toothbrush_) {
     toothbrush_->stopAllActions();
     toothbrush_->runAction(engine::Sequence::create(
@@ -144,7 +149,7 @@ void BathroomVobi::openMouth1() {
 
 void BathroomVobi::FinishcontactCepilloBoca() {
   cup_->setTexture("cepilloPasta0.png");
-  objectDragActive_ = 0;
+  objectDragActive_ = DragState::None;
   clearDragObject();
   if (smallTip_) {
     smallTip_->removeFromParentAndCleanup(true);
@@ -159,71 +164,31 @@ void BathroomVobi::FinishcontactCepilloBoca() {
 void BathroomVobi::brushTeeth(Vec2 point) {
   if (!bigToothbrush_ || !bigTip_) return;
   bigTip_->setPosition(bigToothbrush_->getPosition() + bigTipOffset_);
-  if (teethStep_ != 3 || !bigTip_->getBoundingBox().contains(caries_->getPosition())) {
-    stopLoop(brushingSound_);
-    teethFoam_->setVisible(false);
-    return;
-  }
-  teethFoam_->setVisible(true);
-  startLoop(brushingSound_, "soundBrushDientes.mp3");
-  if (brushStrokes_ == 0) {
-    brushPoint_ = point;
-    engine::log("Primer contacto con Caires X:%f Y:%f", point.x, point.y);
-    caries_->setTexture("caries1.png");
-    brushStrokes_ = 1;
-    return;
-  }
-  if (!strokeCounts(point, brushPoint_, caries_->getContentSize().width * factorScale * 0.35f,
-                    StrokeReach::AtLeast))
-    return;
-  engine::log("Aqui dio un cepillon en el rango X:%f Y:%f", point.x, point.y);
-  const int before = brushStrokes_++;
-  switch (before) {
-    case 2:
-      caries_->setTexture("caries2.png");
-      break;
-    case 6:
-      caries_->setTexture("caries3.png");
-      break;
-    case 10:
-      caries_->setTexture("caries4.png");
-      break;
-    case 14:
-      caries_->setTexture("caries5.png");
-      break;
-    case 17: {
-      bigToothbrush_->setTexture("cepilloG3_.png");
-      caries_->setTexture("caries6.png");
-      teethFoam_->setVisible(false);
-      brushStrokes_ = 0;
-      teethStep_ = 4;
-      stopLoop(brushingSound_);
-      audio().playEffect("soundFinishAction.mp3");
-      engine::ParticleSystem* clean =
-          addEffect("particleClean.plist", 1.2f * factorScale,
-                    {caries_->getPositionX(), winSize.height / 2}, 3, magnifierVeil_);
-      clean->setAutoRemoveOnFinish(true);
-      sendDragObjectHome(0.5f, std::nullopt);
-      showHint(magnifier_->getPosition(), "fingerTouch.png", 1.5f);
-      break;
-    }
-    default:
-      break;
-  }
+  const bool onCaries = bigTip_->getBoundingBox().contains(caries_->getPosition());
+  teethFoam_->setVisible(onCaries && bath_.teethStep() == TeethStep::Brushing);
+  show(bath_.brush(point, onCaries, caries_->getContentSize().width * factorScale));
+}
+
+void BathroomVobi::teethClean() {
+  teethFoam_->setVisible(false);
+  audio().playEffect("soundFinishAction.mp3");
+  engine::ParticleSystem* clean =
+      addEffect("particleClean.plist", 1.2f * factorScale,
+                {caries_->getPositionX(), winSize.height / 2}, 3, magnifierVeil_);
+  clean->setAutoRemoveOnFinish(true);
+  sendDragObjectHome(0.5f, std::nullopt);
+  showHint(magnifier_->getPosition(), "fingerTouch.png", 1.5f);
 }
 
 void BathroomVobi::finishShowDental() {
   // The big brush lives in the veil: if it is gone with it, nothing is held any more.
   if (engine::Sprite* tool = dragObject(); tool && tool->getTag() == kBigToothbrushTag) {
     clearDragObject();
-    objectDragActive_ = 0;
+    objectDragActive_ = DragState::None;
   }
   if (magnifierVeil_) magnifierVeil_->removeFromParentAndCleanup(true);
   magnifierVeil_ = magnifier_ = caries_ = bigToothbrush_ = bigTip_ = nullptr;
   teethFoam_ = nullptr;
-  magnifierClosing_ = false;
-  teethStep_ = 0;
-  stage_ = kTowelStage;
   avatar_.setLayerPicture(AvatarLayer::Mouth, mouthPicture(mouth));
   showHint(towel_->getPosition(), "fingerTouch.png", 0.3f);
 }

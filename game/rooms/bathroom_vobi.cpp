@@ -9,6 +9,10 @@
 #include "game/core/shared_state.hpp"
 #include "game/rules/rng.hpp"
 
+#include <functional>
+#include <type_traits>
+#include <variant>
+
 namespace game {
 namespace {
 
@@ -22,11 +26,6 @@ Vec2 offScreen() {
 Vec2 centreFromBottomLeft(const engine::Node& node, Vec2 corner) {
   engine::Size size = onScreenSize(node);
   return {corner.x + size.width / 2, corner.y + size.height / 2};
-}
-
-// The bath sprites and the drops show their stages in pictures of one family.
-std::string numbered(const char* base, int n) {
-  return base + std::to_string(n) + ".png";
 }
 
 }  // namespace
@@ -148,14 +147,12 @@ void BathroomVobi::buildPetOverlays() {
       addOverlay("shampooSpuma0.png",
                  offset("separadoShampooSpumaX.png", "separadoShampooSpumaY.png", -1, 1), 9);
   shampooFoam_->setVisible(false);
-  shampooFoam_->setTag(0);
   soapCream_ = addOverlay("jabonCrema.png",
                           offset("separadoJabonCremaX.png", "separadoJabonCremaY.png", -1, -1), 9);
   soapCream_->setVisible(false);
   soapFoam_ = addOverlay("jabonSpuma0.png",
                          offset("separadoJabonSpumaX.png", "separadoJabonSpumaY.png", -1, -1), 9);
   soapFoam_->setVisible(false);
-  soapFoam_->setTag(0);
 
   tubBubblesY_ = tubCentre_.y - measureY("separadorParticleBurbbleY.png");
   tubBubbles_ = addEffect("particleBurbble.plist", factorScale, {tubCentre_.x, tubBubblesY_}, 3);
@@ -168,37 +165,45 @@ void BathroomVobi::buildPetOverlays() {
 
 // --- kit hooks ---
 
-engine::Sprite* BathroomVobi::allowPickUp(engine::Sprite* sprite) {
-  switch (sprite->getTag()) {
-    case kShampooTag:
-      return stage_ == kShampooStage ? sprite : nullptr;
-    case kSoapTag:
-      return stage_ == kSoapStage ? sprite : nullptr;
-    case kScrubberTag:
-      return stage_ == kSoapStage && soapApplied_ ? sprite : nullptr;
-    case kToothpasteTag:
-    case kBigToothbrushTag:
-      return stage_ == kTeethStage ? sprite : nullptr;
-    case kToothbrushTag: {
-      if (stage_ != kTeethStage) return nullptr;
-      // The brush in the hand is a new sprite that takes the old one's place; the old one goes
-      // before the kit keeps any reference to the tool.
-      auto held = engine::Sprite::create("cepilloG2_.png");
-      held->setScale(factorScale);
-      held->setRotation(-45);
-      held->setPosition(sprite->getPosition());
-      held->setTag(kToothbrushTag);
-      const int z = sprite->getLocalZOrder();
-      sprite->removeFromParentAndCleanup(true);
-      toothbrush_ = held.get();
-      addChild(held, z);
+engine::Sprite* BathroomVobi::sprite(BathThing thing) const {
+  switch (thing) {
+    case BathThing::Shampoo:
+      return shampoo_;
+    case BathThing::Soap:
+      return soap_;
+    case BathThing::Scrubber:
+      return scrubber_;
+    case BathThing::Toothpaste:
+      return toothpaste_;
+    case BathThing::Toothbrush:
       return toothbrush_;
-    }
-    case kTowelTag:
-      return stage_ == kTowelStage ? sprite : nullptr;
-    default:
-      return nullptr;
+    case BathThing::BigToothbrush:
+      return bigToothbrush_;
+    case BathThing::Towel:
+      return towel_;
+    case BathThing::Tap:
+      return tap_;
+    case BathThing::Cup:
+      return cup_;
   }
+  return nullptr;
+}
+
+engine::Sprite* BathroomVobi::allowPickUp(engine::Sprite* tool) {
+  if (!bath_.mayPickUp(static_cast<BathThing>(tool->getTag()))) return nullptr;
+  if (tool->getTag() != kToothbrushTag) return tool;
+  // The brush in the hand is a new sprite that takes the old one's place; the old one goes
+  // before the kit keeps any reference to the tool.
+  auto held = engine::Sprite::create("cepilloG2_.png");
+  held->setScale(factorScale);
+  held->setRotation(-45);
+  held->setPosition(tool->getPosition());
+  held->setTag(kToothbrushTag);
+  const int z = tool->getLocalZOrder();
+  tool->removeFromParentAndCleanup(true);
+  toothbrush_ = held.get();
+  addChild(held, z);
+  return toothbrush_;
 }
 
 bool BathroomVobi::pickUpSound(const engine::Sprite& tool) const {
@@ -221,9 +226,8 @@ void BathroomVobi::onPickUp(engine::Sprite* tool) {
       break;
     case kToothpasteTag:
       tool->setTexture("pastaG1.png");
-      if (!pasteOpened_) {
+      if (bath_.openPaste()) {
         engine::log("sound open pasta");
-        pasteOpened_ = true;
         audio().playEffect("soundPopBurbble.mp3");
       }
       if (toothbrush_) showHint(toothbrush_->getPosition(), "fingerNone.png", 0.3f);
@@ -274,149 +278,99 @@ bool BathroomVobi::inside(const engine::Sprite* sprite, Vec2 point) const {
   return sprite->getBoundingBox().contains(local);
 }
 
-void BathroomVobi::touchesBegan(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  touchOffset_ = {0, 0};
-  const Vec2 point = touchToPoint(*touches.front());
+void BathroomVobi::beforePickUp(Vec2 point) {
+  for (BathThing thing : bath_.refusedThings()) {
+    if (inside(sprite(thing), point)) audio().playEffect("soundError.mp3");
+  }
+}
 
-  if (actoFinal_ == 0) playErrorSounds(point);
-  offerTools(point);
+std::vector<engine::Sprite*> BathroomVobi::toolsOnOffer() const {
+  std::vector<engine::Sprite*> tools;
+  for (BathThing thing : bath_.toolsOnOffer())
+    tools.push_back(sprite(thing));
+  return tools;
+}
 
-  if (teethStep_ <= 2 && actoFinal_ == 0) {
-    if (inside(tap_, point) && (shampooLathered_ || soapLathered_) &&
-        (stage_ == kShampooStage || stage_ == kSoapStage)) {
-      openRegadera();
-    }
+void BathroomVobi::afterPickUp(Vec2 point) {
+  if (bath_.bubblesMayRise()) {
+    if (inside(tap_, point)) show(bath_.touchTap());
     serveBubbles(point);
   }
-  if (actoFinal_ == 0) {
-    if (teethStep_ == 0 && stage_ == kTeethStage && inside(cup_, point)) {
-      audio().playEffect("soundSelectObject.mp3");
-      showAccesoriosDental();
-    } else if (teethStep_ == 4 && !magnifierClosing_ && inside(magnifier_, point)) {
-      magnifierClosing_ = true;
-      magnifierVeil_->runAction(
-          engine::Sequence::create({engine::FadeOut::create(0.5),
-                                    engine::CallFunc::create([this] { finishShowDental(); })}));
-    }
-  }
-  if (inside(towel_, point) && actoFinal_ == 0 && !petBubble_) {
-    if (stage_ == kTowelStage) {
-      actoFinal_ = 1;
-      actionToallero();
-    } else if (stage_ == kShampooStage || stage_ == kSoapStage) {
-      audio().playEffect("soundError.mp3");
-    }
-  }
-  engine::log("objectDragActive:%d actoFinal:%d", objectDragActive_, actoFinal_);
-  if (objectDragActive_ == 0 && actoFinal_ == 1) isTouchDragObject(towel_, point);
-}
-
-void BathroomVobi::playErrorSounds(Vec2 point) {
-  std::vector<const engine::Sprite*> wrong;
-  switch (stage_) {
-    case kShampooStage:
-      if (shampooApplied_) wrong.push_back(shampoo_);
-      wrong.push_back(soap_);
-      wrong.push_back(scrubber_);
-      if (!shampooLathered_) wrong.push_back(tap_);
-      wrong.push_back(cup_);
-      wrong.push_back(towel_);
-      break;
-    case kSoapStage:
-      wrong.push_back(shampoo_);
-      if (soapApplied_) wrong.push_back(soap_);
-      if (!(soapApplied_ && !soapLathered_)) wrong.push_back(scrubber_);
-      if (!soapLathered_) wrong.push_back(tap_);
-      wrong.push_back(cup_);
-      wrong.push_back(towel_);
-      break;
-    case kTeethStage:
-      // Nothing answers while the magnifier is open.
-      if (teethStep_ >= 3) break;
-      wrong.push_back(shampoo_);
-      wrong.push_back(soap_);
-      wrong.push_back(scrubber_);
-      if (teethStep_ == 2) wrong.push_back(tap_);
-      if (teethStep_ == 1) wrong.push_back(toothbrush_);
-      if (teethStep_ == 1 || teethStep_ == 2) wrong.push_back(cup_);
-      wrong.push_back(towel_);
-      break;
-    case kTowelStage:
-      wrong = {shampoo_, soap_, scrubber_, tap_, cup_};
-      break;
-    default:
-      break;
-  }
-  for (const engine::Sprite* sprite : wrong) {
-    if (inside(sprite, point)) audio().playEffect("soundError.mp3");
+  if (inside(cup_, point)) show(bath_.touchCup());
+  if (inside(magnifier_, point)) show(bath_.touchMagnifier());
+  if (inside(towel_, point)) show(bath_.touchTowel());
+  const TowelAct act = bath_.towelAct();
+  engine::log("objectDragActive:%d actoFinal:%d", static_cast<int>(objectDragActive_),
+              static_cast<int>(act));
+  if (objectDragActive_ == DragState::None && act == TowelAct::Drying) {
+    isTouchDragObject(towel_, point);
   }
 }
 
-void BathroomVobi::offerTools(Vec2 point) {
-  if (objectDragActive_ != 0 || shampooApplied_ || actoFinal_ != 0) return;
-  if (!soapApplied_) {
-    switch (teethStep_) {
-      case 0:
-        isTouchDragObject(shampoo_, point);
-        isTouchDragObject(soap_, point);
-        break;
-      case 1:
-        isTouchDragObject(toothpaste_, point);
-        break;
-      case 2:
-        isTouchDragObject(toothbrush_, point);
-        break;
-      case 3:
-        isTouchDragObject(bigToothbrush_, point);
-        break;
-      default:
-        break;
-    }
-  } else if (!soapLathered_) {
-    isTouchDragObject(scrubber_, point);
+bool BathroomVobi::toolFollows(const engine::Sprite& /*tool*/) const {
+  // The towel follows at any distance; other tools only when grabbed near their centre.
+  const TowelAct act = bath_.towelAct();
+  if (act == TowelAct::Drying) return true;
+  return act == TowelAct::NotStarted && touchOffset_.x != 0 && touchOffset_.y != 0;
+}
+
+void BathroomVobi::toolMoved(engine::Sprite& tool, Vec2 point) {
+  const TowelAct act = bath_.towelAct();
+  if (act == TowelAct::Drying && tool.getTag() == kTowelTag) {
+    const float dropsWidth = drops_->getContentSize().width * factorScale;
+    show(bath_.dry(point, inside(petContainer(), tool.getPosition()), dropsWidth));
+  } else if (act == TowelAct::NotStarted) {
+    dragTool(tool, point);
   }
 }
 
-void BathroomVobi::touchesMoved(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  const Vec2 point = touchToPoint(*touches.front());
-  if (objectDragActive_ == 1 && actoFinal_ == 1) {
-    dryPet(point);
+void BathroomVobi::fingerMoved(Vec2 point) {
+  if (!bath_.shampooApplied() || bath_.shampooLathered() ||
+      bath_.towelAct() != TowelAct::NotStarted) {
     return;
   }
-  if (objectDragActive_ == 1 && actoFinal_ == 0) {
-    dragTool(point);
-  } else if (shampooApplied_ && !shampooLathered_ && objectDragActive_ == 0 && actoFinal_ == 0) {
-    latherHead(point);
+  const bool onFoam = shampooFoamArea_.contains(point);
+  if (onFoam) {
+    foamCloud_->setPosition(point);
+  } else {
+    parkFoamCloud();
   }
+  // The area is already at screen size: its width is the stroke's measure, whatever the device.
+  show(bath_.rubHead(point, onFoam, shampooFoamArea_.width));
 }
 
-void BathroomVobi::dragTool(Vec2 point) {
-  engine::Sprite* tool = dragObject();
-  if (!tool) return;
-  // A tool grabbed far from its centre is held but does not follow the finger.
-  if (touchOffset_.x != 0 && touchOffset_.y != 0) followFinger(point);
-  switch (tool->getTag()) {
+CareRoom::OnRelease BathroomVobi::releaseTool(engine::Sprite& /*tool*/) {
+  return bath_.towelAct() == TowelAct::NotStarted ? OnRelease::SendHome : OnRelease::Keep;
+}
+
+std::optional<float> BathroomVobi::homeTurn(const engine::Sprite& tool) const {
+  if (tool.getTag() == kShampooTag) return 0.0f;
+  return std::nullopt;
+}
+
+void BathroomVobi::dragTool(engine::Sprite& tool, Vec2 point) {
+  switch (tool.getTag()) {
     case kShampooTag:
-      if (!shampooApplied_ && inside(tool, headPoint_)) {
-        shampooApplied_ = true;
-        audio().setEffectsVolume(0.3f);
-        audio().playEffect("soundShampo.wav");
-        shampooGel_->setVisible(true);
-        parkFoamCloud();
-        sendDragObjectHome(0.5f, 0.0f);
-        showHint(headPoint_, "fingerSlide.png", 0.3f);
-      }
+      if (inside(&tool, headPoint_)) show(bath_.shampooReachesHead());
       break;
     case kSoapTag:
-      rubSoap(point);
+      show(bath_.rubSoap(point, inside(&tool, bodyPoint_), measureX("jabonCrema.png")));
       break;
     case kScrubberTag:
-      if (soapApplied_ && !soapLathered_ && actoFinal_ == 0) scrubBody(point);
+      if (bath_.soapApplied() && !bath_.soapLathered()) {
+        const bool onFoam = soapFoamArea_.contains(point);
+        if (onFoam) {
+          foamCloud_->setPosition(
+              {tool.getPositionX() - tool.getContentSize().width * 1.5f * factorScale * 0.5f,
+               tool.getPositionY()});
+        } else {
+          parkFoamCloud();
+        }
+        show(bath_.scrub(point, onFoam, soapFoamArea_.width));
+      }
       break;
     case kToothpasteTag:
-      pasteOnBrush();
+      pasteOnBrush(tool);
       break;
     case kToothbrushTag:
       brushToMouth();
@@ -429,143 +383,134 @@ void BathroomVobi::dragTool(Vec2 point) {
   }
 }
 
-void BathroomVobi::touchesEnded(const std::vector<const engine::Touch*>& /*touches*/) {
-  if (objectDragActive_ == 1 && actoFinal_ == 0) {
-    engine::Sprite* tool = dragObject();
-    std::optional<float> turn;
-    if (tool && tool->getTag() == kShampooTag) turn = 0.0f;
-    sendDragObjectHome(0.3f, turn);
-  }
-  if (headWashSound_ || soapSound_ || bodyWashSound_ || brushingSound_) stopWashSounds();
+void BathroomVobi::touchEnded(Vec2 /*point*/) {
+  show(bath_.fingerLifted());
   parkFoamCloud();
-}
-
-void BathroomVobi::stopWashSounds() {
-  headWashSound_ = soapSound_ = bodyWashSound_ = brushingSound_ = false;
-  audio().stopAllEffects();
 }
 
 void BathroomVobi::parkFoamCloud() {
   if (foamCloud_) foamCloud_->setPosition(offScreen());
 }
 
-// --- the shampoo ---
+// --- what the bath's rules changed ---
 
-void BathroomVobi::latherHead(Vec2 point) {
-  if (!shampooFoamArea_.contains(point)) {
-    stopLoop(headWashSound_);
-    parkFoamCloud();
+void BathroomVobi::show(const BathEvents& events) {
+  namespace ev = bath_event;
+  for (const BathEvent& event : events) {
+    std::visit(
+        [this](const auto& e) {
+          using E = std::decay_t<decltype(e)>;
+          if constexpr (std::is_same_v<E, ev::Picture>) {
+            showPicture(e.part, e.picture);
+          } else if constexpr (std::is_same_v<E, ev::LoopStarts>) {
+            static constexpr const char* kLoops[] = {"soundWashHead.mp3", "soundWashHead.mp3",
+                                                     "soundWashBody.mp3", "soundBrushDientes.mp3",
+                                                     "soundLimpiandoBebe.mp3"};
+            audio().playEffect(kLoops[static_cast<int>(e.rub)], true);
+          } else if constexpr (std::is_same_v<E, ev::LoopsStop>) {
+            audio().stopAllEffects();
+          } else if constexpr (std::is_same_v<E, ev::RubDone>) {
+            rubbingDone(e.rub);
+          } else if constexpr (std::is_same_v<E, ev::ShampooOnHead>) {
+            audio().setEffectsVolume(0.3f);
+            audio().playEffect("soundShampo.wav");
+            parkFoamCloud();
+            sendDragObjectHome(0.5f, 0.0f);
+            showHint(headPoint_, "fingerSlide.png", 0.3f);
+          } else if constexpr (std::is_same_v<E, ev::ShowerStarts>) {
+            openRegadera();
+          } else if constexpr (std::is_same_v<E, ev::RinseStarts>) {
+            startRinse(e.foam);
+          } else if constexpr (std::is_same_v<E, ev::RinseDuck>) {
+            addBurbblePato2();
+          } else if constexpr (std::is_same_v<E, ev::StageBegins>) {
+            if (e.stage == BathStage::Soap) showHint(soap_->getPosition(), "fingerPull.png", 0.3f);
+            if (e.stage == BathStage::Teeth) showHint(cup_->getPosition(), "fingerTouch.png", 0.5f);
+            if (e.stage == BathStage::Towel) finishShowDental();
+          } else if constexpr (std::is_same_v<E, ev::TeethStepBegins>) {
+            if (e.step == TeethStep::ToolsOut) {
+              audio().playEffect("soundSelectObject.mp3");
+              showAccesoriosDental();
+            }
+            if (e.step == TeethStep::PasteOnBrush) putPasteOnBrush();
+            if (e.step == TeethStep::Brushing) openMouth();
+          } else if constexpr (std::is_same_v<E, ev::MagnifierCloses>) {
+            magnifierVeil_->runAction(engine::Sequence::create(
+                {engine::FadeOut::create(0.5),
+                 engine::CallFunc::create([this] { show(bath_.magnifierClosed()); })}));
+          } else if constexpr (std::is_same_v<E, ev::TowelActBegins>) {
+            actionToallero();
+          } else if constexpr (std::is_same_v<E, ev::Refused>) {
+            audio().playEffect("soundError.mp3");
+          }
+        },
+        event);
+  }
+}
+
+void BathroomVobi::showPicture(BathPart part, std::string_view picture) {
+  if (part == BathPart::Mouth) {
+    avatar_.setLayerPicture(AvatarLayer::Mouth, std::string(picture));
     return;
   }
-  foamCloud_->setPosition(point);
-  startLoop(headWashSound_, "soundWashHead.mp3");
-  if (shampooStrokes_ == 0) {
-    shampooPoint_ = point;
-    engine::log("Primer contacto Shampoo Espuma X:%f Y:%f", point.x, point.y);
-    shampooFoam_->setTexture("shampooSpuma0.png");
-    shampooFoam_->setVisible(true);
-    shampooGel_->setVisible(false);
-    shampooStrokes_ = 1;
-    return;
+  engine::Sprite* shown = nullptr;
+  switch (part) {
+    case BathPart::ShampooGel:
+      shown = shampooGel_;
+      break;
+    case BathPart::ShampooFoam:
+      shown = shampooFoam_;
+      break;
+    case BathPart::Dirt:
+      shown = dirt_;
+      break;
+    case BathPart::SoapCream:
+      shown = soapCream_;
+      break;
+    case BathPart::SoapFoam:
+      shown = soapFoam_;
+      break;
+    case BathPart::Caries:
+      shown = caries_;
+      break;
+    case BathPart::BigToothbrush:
+      shown = bigToothbrush_;
+      break;
+    case BathPart::Drops:
+      shown = drops_;
+      break;
+    case BathPart::Mouth:
+      break;
   }
-  // The area is already at screen size: half its width is the stroke, whatever the device.
-  if (!strokeCounts(point, shampooPoint_, shampooFoamArea_.width * 0.5f, StrokeReach::Beyond))
-    return;
-  engine::log("Aqui toco dentro de la espuma Jabon X:%f Y:%f", point.x, point.y);
-  const int before = shampooStrokes_++;
-  switch (before) {
-    case 2:
-      shampooFoam_->setTexture("shampooSpuma1.png");
-      break;
-    case 5:
-      dirt_->setTexture("manchasSuciedad1.png");
-      shampooFoam_->setTexture("shampooSpuma2.png");
-      break;
-    case 10:
+  if (!shown) return;
+  if (!picture.empty()) shown->setTexture(std::string(picture));
+  shown->setVisible(!picture.empty());
+}
+
+void BathroomVobi::rubbingDone(BathRub rub) {
+  switch (rub) {
+    case BathRub::Head:
       parkFoamCloud();
-      shampooFoam_->setTexture("shampooSpuma3.png");
-      shampooLathered_ = true;
-      shampooStrokes_ = 0;
-      stopLoop(headWashSound_);
       audio().playEffect("soundFinishAction.mp3");
       showHint(tap_->getPosition(), "fingerTouch.png", 0.3f);
       break;
-    default:
-      break;
-  }
-}
-
-// --- the soap and the scrubber ---
-
-void BathroomVobi::rubSoap(Vec2 point) {
-  engine::Sprite* soap = dragObject();
-  if (soapApplied_ || !inside(soap, bodyPoint_)) {
-    stopLoop(soapSound_);
-    return;
-  }
-  startLoop(soapSound_, "soundWashHead.mp3");
-  if (soapStrokes_ == 0) {
-    soapPoint_ = point;
-    engine::log("Primer contacto con body X:%f Y:%f", point.x, point.y);
-    soapStrokes_ = 1;
-    return;
-  }
-  if (!strokeCounts(point, soapPoint_, measureX("jabonCrema.png") * 0.6f, StrokeReach::Beyond))
-    return;
-  engine::log("Aqui toco dentro del body X:%f Y:%f", point.x, point.y);
-  if (++soapStrokes_ < 6) return;
-  stopLoop(soapSound_);
-  audio().playEffect("soundFinishAction.mp3");
-  soapCream_->setVisible(true);
-  soapStrokes_ = 0;
-  soapApplied_ = true;
-  parkFoamCloud();
-  sendDragObjectHome(0.5f, std::nullopt);
-  showHint(scrubber_->getPosition(), "fingerPull.png", 0.3f);
-}
-
-void BathroomVobi::scrubBody(Vec2 point) {
-  if (!soapFoamArea_.contains(point)) {
-    parkFoamCloud();
-    return;
-  }
-  engine::Sprite* scrubber = dragObject();
-  foamCloud_->setPosition(
-      {scrubber->getPositionX() - scrubber->getContentSize().width * 1.5f * factorScale * 0.5f,
-       scrubber->getPositionY()});
-  startLoop(bodyWashSound_, "soundWashBody.mp3");
-  if (scrubStrokes_ == 0) {
-    scrubPoint_ = point;
-    engine::log("Primer contacto jabon Espuma X:%f Y:%f", point.x, point.y);
-    soapFoam_->setTexture("jabonSpuma0.png");
-    soapFoam_->setVisible(true);
-    scrubStrokes_ = 1;
-    return;
-  }
-  // Like the shampoo: the area is at screen size already.
-  if (!strokeCounts(point, scrubPoint_, soapFoamArea_.width * 0.5f, StrokeReach::Beyond)) return;
-  engine::log("Aqui toco dentro de la espuma X:%f Y:%f", point.x, point.y);
-  const int before = scrubStrokes_++;
-  switch (before) {
-    case 3:
-      dirt_->setVisible(false);
-      soapFoam_->setTexture("jabonSpuma1.png");
-      break;
-    case 7:
-      soapCream_->setVisible(false);
-      soapFoam_->setTexture("jabonSpuma2.png");
-      break;
-    case 8:
+    case BathRub::Soap:
+      audio().playEffect("soundFinishAction.mp3");
       parkFoamCloud();
-      soapFoam_->setTexture("jabonSpuma3.png");
+      sendDragObjectHome(0.5f, std::nullopt);
+      showHint(scrubber_->getPosition(), "fingerPull.png", 0.3f);
+      break;
+    case BathRub::Scrub:
+      parkFoamCloud();
       showHint(tap_->getPosition(), "fingerTouch.png", 0.3f);
-      soapLathered_ = true;
-      scrubStrokes_ = 0;
-      stopLoop(bodyWashSound_);
       audio().playEffect("soundFinishAction.mp3");
       sendDragObjectHome(0.5f, 0.0f);
       break;
-    default:
+    case BathRub::Teeth:
+      teethClean();
+      break;
+    case BathRub::Towel:
+      finishBath();
       break;
   }
 }
@@ -573,8 +518,6 @@ void BathroomVobi::scrubBody(Vec2 point) {
 // --- the shower ---
 
 void BathroomVobi::openRegadera() {
-  if (showerRunning_) return;
-  showerRunning_ = true;
   avatar_.setLayerPicture(AvatarLayer::Eyes, eyesPicture(0, eyesColor));
   audio().playEffect("soundOpenRegadera.mp3");
   tap_->runAction(engine::Sequence::create(
@@ -598,53 +541,27 @@ void BathroomVobi::showWater() {
       {engine::DelayTime::create(4), engine::FadeOut::create(1),
        engine::CallFunc::create([this] { finishShowWater(); }), engine::RemoveSelf::create()}));
   addChild(water, 2);
-
-  auto rinse = [this](std::function<void()> step) {
-    runAction(engine::Repeat::create(
-        engine::Sequence::create(
-            {engine::DelayTime::create(0.9), engine::CallFunc::create(std::move(step))}),
-        4));
-  };
-  if (shampooApplied_ && shampooLathered_ && !petBubble_) rinse([this] { quitShampoo(); });
-  if (soapApplied_ && soapLathered_ && !petBubble_) rinse([this] { quitJabon(); });
+  show(bath_.waterFlows());
 }
 
-int BathroomVobi::rinseFoam(engine::Sprite& foam, const char* base) {
-  const int step = foam.getTag();
-  if (step >= 0 && step <= 2) {
-    foam.setTexture(numbered(base, 2 - step));
-  } else if (step == 3) {
-    foam.setVisible(false);
-  }
-  foam.setTag(step + 1);
-  return step;
+void BathroomVobi::startRinse(BathFoam foam) {
+  auto step = foam == BathFoam::Shampoo ? std::function<void()>([this] { quitShampoo(); })
+                                        : std::function<void()>([this] { quitJabon(); });
+  runAction(engine::Repeat::create(
+      engine::Sequence::create({engine::DelayTime::create(0.9), engine::CallFunc::create(step)}),
+      4));
 }
 
 void BathroomVobi::quitShampoo() {
-  // The first rinse of a visit also sends up the rinse duck.
-  if (rinseFoam(*shampooFoam_, "shampooSpuma") == 0 && !rinseDuck_) addBurbblePato2();
+  show(bath_.rinse(BathFoam::Shampoo));
 }
 
 void BathroomVobi::quitJabon() {
-  rinseFoam(*soapFoam_, "jabonSpuma");
+  show(bath_.rinse(BathFoam::Soap));
 }
 
 void BathroomVobi::finishShowWater() {
-  showerRunning_ = false;
-  if (shampooApplied_ && shampooLathered_ && !petBubble_) {
-    shampooApplied_ = shampooLathered_ = false;
-    shampooFoam_->setTag(0);
-    shampooFoam_->setVisible(false);
-    stage_ = kSoapStage;
-    showHint(soap_->getPosition(), "fingerPull.png", 0.3f);
-  }
-  if (soapApplied_ && soapLathered_ && !petBubble_) {
-    soapApplied_ = soapLathered_ = false;
-    soapFoam_->setTag(0);
-    soapFoam_->setVisible(false);
-    stage_ = kTeethStage;
-    showHint(cup_->getPosition(), "fingerTouch.png", 0.5f);
-  }
+  show(bath_.showerEnds());
 }
 
 // --- the towel ---
@@ -693,42 +610,9 @@ void BathroomVobi::finishActionToallero() {
   showHint(towel_->getPosition(), "fingerPull.png", 0.3f);
 }
 
-void BathroomVobi::dryPet(Vec2 point) {
-  engine::Sprite* towel = dragObject();
-  if (!towel || towel->getTag() != kTowelTag) return;
-  towel->setPosition(point + touchOffset_);
-  if (!inside(petContainer(), towel->getPosition())) {
-    stopLoop(dryingSound_);
-    return;
-  }
-  engine::logMessage("Aqui las gotas tocan la toalla");
-  startLoop(dryingSound_, "soundLimpiandoBebe.mp3");
-  if (dryStrokes_ == 0) {
-    dryPoint_ = point;
-    drops_->setTexture("gotasToalla1.png");
-    avatar_.setLayerPicture(AvatarLayer::Mouth, mouthPicture(9));
-    dryStrokes_ = 1;
-    return;
-  }
-  if (!strokeCounts(point, dryPoint_, drops_->getContentSize().width * factorScale * 0.3f,
-                    StrokeReach::AtLeast))
-    return;
-  engine::log("Aqui seco gotas X:%f Y:%f", point.x, point.y);
-  const int before = dryStrokes_++;
-  if (before == 14) {
-    finishBath();
-  } else if (before >= 2 && before <= 12 && before % 2 == 0) {
-    drops_->setTexture(numbered("gotasToalla", before / 2 + 1));
-  }
-}
-
 void BathroomVobi::finishBath() {
-  drops_->setTexture("gotasToalla8.png");
-  dryStrokes_ = 0;
-  actoFinal_ = 2;
   towel_->runAction(engine::FadeOut::create(0.5));
   if (drip_) drip_->setVisible(false);
-  dryingSound_ = false;
   finishCareVisit();
 }
 

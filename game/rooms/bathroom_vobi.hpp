@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "game/rooms/care_room.hpp"
+#include "game/rules/bath_rules.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -24,35 +25,25 @@ namespace game {
 class BathroomVobi final : public CareRoom {
  public:
   // The tools' tags.
-  static constexpr int kShampooTag = 1;
-  static constexpr int kSoapTag = 2;
-  static constexpr int kScrubberTag = 3;
-  static constexpr int kToothpasteTag = 4;
-  static constexpr int kToothbrushTag = 5;
-  static constexpr int kBigToothbrushTag = 6;
-  static constexpr int kTowelTag = 7;
-
-  enum Stage { kShampooStage = 0, kSoapStage = 1, kTeethStage = 2, kTowelStage = 3 };
+  static constexpr int kShampooTag = static_cast<int>(BathThing::Shampoo);
+  static constexpr int kSoapTag = static_cast<int>(BathThing::Soap);
+  static constexpr int kScrubberTag = static_cast<int>(BathThing::Scrubber);
+  static constexpr int kToothpasteTag = static_cast<int>(BathThing::Toothpaste);
+  static constexpr int kToothbrushTag = static_cast<int>(BathThing::Toothbrush);
+  static constexpr int kBigToothbrushTag = static_cast<int>(BathThing::BigToothbrush);
+  static constexpr int kTowelTag = static_cast<int>(BathThing::Towel);
 
   static std::shared_ptr<engine::Scene> scene();
   BathroomVobi();
   bool init();
 
-  void touchesBegan(const std::vector<const engine::Touch*>& touches) override;
-  void touchesMoved(const std::vector<const engine::Touch*>& touches) override;
-  void touchesEnded(const std::vector<const engine::Touch*>& touches) override;
-
   // State for tests and the scene's own steps.
-  int bathStage() const { return stage_; }
-  int teethStep() const { return teethStep_; }
-  int actoFinal() const { return actoFinal_; }
-  bool showerRunning() const { return showerRunning_; }
-  bool shampooApplied() const { return shampooApplied_; }
-  bool shampooLathered() const { return shampooLathered_; }
-  bool soapApplied() const { return soapApplied_; }
-  bool soapLathered() const { return soapLathered_; }
-  bool petBubbleUp() const { return petBubble_ != 0; }
-  bool duckBubbleUp() const { return duckBubble_ != 0; }
+  const BathProgress& progress() const { return bath_; }
+  BathStage bathStage() const { return bath_.stage(); }
+  TeethStep teethStep() const { return bath_.teethStep(); }
+  TowelAct actoFinal() const { return bath_.towelAct(); }
+  bool petBubbleUp() const { return bath_.petBubbleUp(); }
+  bool duckBubbleUp() const { return duckBubble_; }
   int petBubbleDivisor() const { return petBubbleDivisor_; }
   engine::Vec2 headPoint() const { return headPoint_; }
   engine::Vec2 bodyPoint() const { return bodyPoint_; }
@@ -96,6 +87,15 @@ class BathroomVobi final : public CareRoom {
 
  private:
   // --- kit hooks ---
+  void beforePickUp(engine::Vec2 point) override;
+  std::vector<engine::Sprite*> toolsOnOffer() const override;
+  void afterPickUp(engine::Vec2 point) override;
+  bool toolFollows(const engine::Sprite& tool) const override;
+  void toolMoved(engine::Sprite& tool, engine::Vec2 point) override;
+  void fingerMoved(engine::Vec2 point) override;
+  OnRelease releaseTool(engine::Sprite& tool) override;
+  std::optional<float> homeTurn(const engine::Sprite& tool) const override;
+  void touchEnded(engine::Vec2 point) override;
   engine::Sprite* allowPickUp(engine::Sprite* sprite) override;
   void onPickUp(engine::Sprite* tool) override;
   float heldScale(const engine::Sprite& tool) const override;
@@ -110,24 +110,22 @@ class BathroomVobi final : public CareRoom {
   void buildPetOverlays();
 
   // --- touch steps ---
-  void playErrorSounds(engine::Vec2 point);
-  void offerTools(engine::Vec2 point);
   void serveBubbles(engine::Vec2 point);
-  void dragTool(engine::Vec2 point);
-  void latherHead(engine::Vec2 point);
-  void rubSoap(engine::Vec2 point);
-  void scrubBody(engine::Vec2 point);
-  void pasteOnBrush();
+  void dragTool(engine::Sprite& tool, engine::Vec2 point);
+  void pasteOnBrush(engine::Sprite& paste);
+  void putPasteOnBrush();
   void brushToMouth();
+  void openMouth();
   void brushTeeth(engine::Vec2 point);
-  void dryPet(engine::Vec2 point);
+  void teethClean();
   void finishBath();
-  // Clears the four looping-sound flags and stops all effects.
-  void stopWashSounds();
   void parkFoamCloud();
-  // One rinse of a foam overlay whose tag counts its rinses: the first three thin it down the
-  // pictures base2, base1 and base0, the fourth washes it off. Returns the rinse's number (0 up).
-  int rinseFoam(engine::Sprite& foam, const char* base);
+  // Shows what the bath's rules changed.
+  void show(const BathEvents& events);
+  void showPicture(BathPart part, std::string_view picture);
+  void rubbingDone(BathRub rub);
+  void startRinse(BathFoam foam);
+  engine::Sprite* sprite(BathThing thing) const;
   bool inside(const engine::Sprite* sprite, engine::Vec2 point) const;
   // A bubble that rises from the tub out of the window, then `popped`, while its skin spins (the
   // duck bubbles and the pet's giant bubble). Returns the rise's length in seconds.
@@ -162,38 +160,14 @@ class BathroomVobi final : public CareRoom {
   engine::Rect shampooFoamArea_;
   engine::Rect soapFoamArea_;
 
-  // --- the bath ---
-  int stage_ = kShampooStage;
-  bool shampooApplied_ = false;
-  bool shampooLathered_ = false;
-  int shampooStrokes_ = 0;
-  engine::Vec2 shampooPoint_;
-  bool soapApplied_ = false;
-  int soapStrokes_ = 0;
-  engine::Vec2 soapPoint_;
-  bool soapLathered_ = false;
-  int scrubStrokes_ = 0;
-  engine::Vec2 scrubPoint_;
-  bool showerRunning_ = false;
-  // The four looping washing sounds; lifting the finger clears them all.
-  bool headWashSound_ = false;
-  bool soapSound_ = false;
-  bool bodyWashSound_ = false;
-  bool brushingSound_ = false;
+  // --- the bath: every stage, step, flag and counter ---
+  BathProgress bath_;
 
   // --- the towel act ---
-  int actoFinal_ = 0;
-  int dryStrokes_ = 0;
-  engine::Vec2 dryPoint_;
-  bool dryingSound_ = false;
   engine::Sprite* drops_ = nullptr;
   engine::ParticleSystem* drip_ = nullptr;
 
   // --- the teeth ---
-  int teethStep_ = 0;
-  bool pasteOpened_ = false;
-  int brushStrokes_ = 0;
-  engine::Vec2 brushPoint_;
   engine::Vec2 smallTipOffset_;
   engine::Vec2 bigTipOffset_;
   engine::Sprite* toothbrush_ = nullptr;
@@ -205,19 +179,14 @@ class BathroomVobi final : public CareRoom {
   engine::ParticleSystem* teethFoam_ = nullptr;
   engine::Sprite* bigToothbrush_ = nullptr;
   engine::Sprite* bigTip_ = nullptr;
-  // Set by the first tap that closes the magnifier, so that a second tap during the fade does
-  // nothing.
-  bool magnifierClosing_ = false;
 
   // --- bubbles and ducks ---
   int petBubbleDivisor_ = 8;
   int petBubbleTarget_ = 0;
-  int petBubble_ = 0;
   engine::Sprite* giantBubble_ = nullptr;
   engine::Vec2 petHome_;
-  int duckBubble_ = 0;
+  bool duckBubble_ = false;
   std::weak_ptr<engine::Sprite> newestDuckBubble_;
-  int rinseDuck_ = 0;
 };
 
 }  // namespace game

@@ -105,8 +105,11 @@ void CareRoom::addSensor() {
   finger_ = finger.get();
 
   // Frames 0, 1, 2 and 0 again: the pulse ends on the picture it started with.
-  createAnimation(3, kSensorBase, *sensor_, kSensorFrameSeconds, values_.hintLoops, false,
-                  values_.hintAnimation, 1);
+  createAnimation({.name = values_.hintAnimation,
+                   .frames = countedFrameNames(3, kSensorBase, {.closeLoop = true}),
+                   .secondsPerFrame = kSensorFrameSeconds,
+                   .loops = values_.hintLoops},
+                  *sensor_);
 }
 
 void CareRoom::addPetContainer(Vec2 position, int z) {
@@ -154,38 +157,17 @@ void CareRoom::removeFromParentAndCleanup(engine::Node* node, void* /*data*/) {
 
 // --- animations ---
 
-namespace {
-
-std::shared_ptr<engine::Animation> storeAnimation(const std::vector<std::string>& pictures,
-                                                  const engine::Sprite& sprite, float delay,
-                                                  int loops, const std::string& name) {
+std::shared_ptr<engine::Animation> CareRoom::createAnimation(const AnimationRecipe& recipe,
+                                                             const engine::Sprite& sprite) {
   std::vector<engine::SpriteFrame> frames;
-  frames.reserve(pictures.size());
-  for (const std::string& picture : pictures) {
+  frames.reserve(recipe.frames.size());
+  for (const std::string& picture : recipe.frames) {
     frames.push_back(engine::SpriteFrame::create(picture, sprite.getContentSize()));
   }
-  auto animation = engine::Animation::create(std::move(frames), delay, loops);
-  engine::AnimationCache::getInstance().addAnimation(animation, name);
+  auto animation =
+      engine::Animation::create(std::move(frames), recipe.secondsPerFrame, recipe.loops);
+  engine::AnimationCache::getInstance().addAnimation(animation, recipe.name);
   return animation;
-}
-
-}  // namespace
-
-std::shared_ptr<engine::Animation> CareRoom::createAnimation(int count, const std::string& base,
-                                                             const engine::Sprite& sprite,
-                                                             float delay, int loops, bool reverse,
-                                                             const std::string& name,
-                                                             int closeLoop) {
-  return storeAnimation(countedFrameNames(count, base, reverse, closeLoop), sprite, delay, loops,
-                        name);
-}
-
-std::shared_ptr<engine::Animation> CareRoom::createAnimation(const std::vector<std::string>& names,
-                                                             const engine::Sprite& sprite,
-                                                             float delay, int loops, bool reverse,
-                                                             const std::string& name,
-                                                             int closeLoop) {
-  return storeAnimation(listedFrameNames(names, reverse, closeLoop), sprite, delay, loops, name);
 }
 
 // --- the hint ---
@@ -237,7 +219,7 @@ engine::Sprite* CareRoom::allowPickUp(engine::Sprite* sprite) {
 }
 
 void CareRoom::isTouchDragObject(engine::Sprite* sprite, std::optional<Vec2> point) {
-  if (objectDragActive_ != 0 || !sprite) return;
+  if (objectDragActive_ != DragState::None || !sprite) return;
   engine::log("Aqui no esta activo el Drag");
   engine::Node* parent = sprite->getParent();
   if (!point || !parent) return;
@@ -249,7 +231,7 @@ void CareRoom::isTouchDragObject(engine::Sprite* sprite, std::optional<Vec2> poi
 }
 
 void CareRoom::activeDragObject(engine::Sprite* sprite, std::optional<Vec2> point) {
-  objectDragActive_ = 1;
+  objectDragActive_ = DragState::Dragging;
   dragObject_ = std::static_pointer_cast<engine::Sprite>(sprite->sharedFromThis());
   restPosition_ = sprite->getPosition();
   restZ_ = sprite->getLocalZOrder();
@@ -282,10 +264,10 @@ void CareRoom::sendDragObjectHome(float seconds, std::optional<float> turnTo,
                                   std::function<void()> done) {
   engine::Sprite* tool = dragObject();
   if (!tool) {
-    objectDragActive_ = 0;
+    objectDragActive_ = DragState::None;
     return;
   }
-  objectDragActive_ = 2;
+  objectDragActive_ = DragState::Busy;
   tool->runAction(engine::ScaleTo::create(seconds, factorScale));
   if (turnTo) tool->runAction(engine::RotateTo::create(seconds, *turnTo));
   if (!done) done = [this] { finishDragObject(); };
@@ -299,19 +281,52 @@ void CareRoom::finishDragObject() {
     restoreTool(tool);
     tool->setLocalZOrder(restZ_);
   }
-  objectDragActive_ = 0;
+  objectDragActive_ = DragState::None;
 }
 
-// --- rubbing ---
+// --- the touch skeleton ---
 
-bool CareRoom::strokeCounts(Vec2 point, Vec2& from, float required, StrokeReach reach) {
-  const float distance = (point - from).length();
-  engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
-  if (reach == StrokeReach::Beyond ? distance <= required : distance < required) return false;
-  engine::logMessage("Si esta dentro del rango");
-  from = point;
-  return true;
+void CareRoom::touchesBegan(const std::vector<const engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchOffset_ = {0, 0};
+  const Vec2 point = touchToPoint(*touches.front());
+  beforePickUp(point);
+  if (objectDragActive_ == DragState::None) {
+    for (engine::Sprite* tool : toolsOnOffer())
+      isTouchDragObject(tool, point);
+  }
+  afterPickUp(point);
 }
+
+void CareRoom::touchesMoved(const std::vector<const engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  const Vec2 point = touchToPoint(*touches.front());
+  if (objectDragActive_ == DragState::Dragging) {
+    engine::Sprite* tool = dragObject();
+    if (!tool) return;
+    if (toolFollows(*tool)) followFinger(point);
+    toolMoved(*tool, point);
+  } else if (objectDragActive_ == DragState::None) {
+    fingerMoved(point);
+  }
+}
+
+void CareRoom::touchesEnded(const std::vector<const engine::Touch*>& touches) {
+  const Vec2 point = touches.empty() ? Vec2{} : touchToPoint(*touches.front());
+  if (objectDragActive_ == DragState::Dragging) {
+    // A tool that is gone (a room may replace it) leaves nothing held.
+    engine::Sprite* tool = dragObject();
+    const OnRelease release = tool ? releaseTool(*tool) : OnRelease::ClearOnly;
+    if (release == OnRelease::SendHome) {
+      sendDragObjectHome(0.3f, homeTurn(*tool));
+    } else if (release == OnRelease::ClearOnly) {
+      objectDragActive_ = DragState::None;
+    }
+  }
+  touchEnded(point);
+}
+
+// --- rubbing's sounds ---
 
 void CareRoom::startLoop(bool& playing, const std::string& sound) {
   if (playing) return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/appearance/avatar_view.hpp"
 #include "game/core/game_scene.hpp"
 #include "game/rooms/care_room_values.hpp"
+#include "game/rules/rubbing.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -24,18 +26,46 @@ class ParticleSystem;
 
 namespace game {
 
+// The drag state (`objectDragActive`, logged as its number). While it is not None no tool can be
+// picked up.
+enum class DragState {
+  None = 0,      // no tool held
+  Dragging = 1,  // a tool is held and follows the finger (where the room lets it)
+  Busy = 2,      // a tool travels home, or the room is busy with an animation
+};
+
+// A frame animation for the animation cache: its name, its pictures in the order shown
+// (countedFrameNames / listedFrameNames make them), the seconds each one shows and how many
+// times it plays (kForever: for as long as the sprite lives).
+struct AnimationRecipe {
+  static constexpr int kForever = -1;
+  std::string name;
+  std::vector<std::string> frames;
+  float secondsPerFrame = 0.1f;
+  int loops = 1;
+};
+
 // Class representing a care room (bathroom, sick room, kitchen): a game scene that carries the
-// kit's state. A room derives from it, builds its furniture and tools in
-// init() between initRoom() and finishRoomSetup(), and fills the hooks below with its own rules.
-//
-// Drag states (`objectDragActive`): 0 no tool held; 1 a tool follows the finger; 2 a tool travels
-// home, or the room is busy and takes no new drag. While it is not 0 no tool can be picked up.
+// kit's state. A room derives from it, builds its furniture and tools in init() between
+// initRoom() and finishRoomSetup(), and fills the hooks below with its own rules. The kit owns
+// the three touch handlers; a room says what they do through the touch hooks.
 class CareRoom : public GameScene {
  public:
   explicit CareRoom(const CareRoomValues& values);
   ~CareRoom() override;
 
   void onExit() override;
+
+  // The touch skeleton. Touch begin: the finger offset is cleared, then beforePickUp(point);
+  // with no tool held, each of toolsOnOffer() is offered to isTouchDragObject in order; then
+  // afterPickUp(point). Touch move: with a tool held, it follows the finger where
+  // toolFollows(tool) allows, then toolMoved(tool, point) tests its targets; with nothing held
+  // and nothing busy, fingerMoved(point). Touch end: a held tool is released (releaseTool says
+  // how; home goes over 0.3 s, turning to homeTurn(tool)), then touchEnded(point). Only the first
+  // touch of a gesture counts.
+  void touchesBegan(const std::vector<const engine::Touch*>& touches) final;
+  void touchesMoved(const std::vector<const engine::Touch*>& touches) final;
+  void touchesEnded(const std::vector<const engine::Touch*>& touches) final;
 
   // --- the kit's operations, under the names the rooms use ---
   // The touch's location in window coordinates, origin bottom-left.
@@ -51,17 +81,10 @@ class CareRoom : public GameScene {
   virtual void finishDragObject();
   // Scales a particle system from a definition file to the device (the shared rule).
   static void particleScaleTo(engine::ParticleSystem& system, float factor);
-  // Builds a frame animation and stores it in the animation cache under `name` (see
-  // countedFrameNames / listedFrameNames for the frames). Frames use the whole picture with the
-  // content size of `sprite`. Loops -1 play for as long as the sprite lives.
-  static std::shared_ptr<engine::Animation> createAnimation(int count, const std::string& base,
-                                                            const engine::Sprite& sprite,
-                                                            float delay, int loops, bool reverse,
-                                                            const std::string& name, int closeLoop);
-  static std::shared_ptr<engine::Animation> createAnimation(const std::vector<std::string>& names,
-                                                            const engine::Sprite& sprite,
-                                                            float delay, int loops, bool reverse,
-                                                            const std::string& name, int closeLoop);
+  // Builds the animation and stores it in the animation cache under its name, replacing any
+  // earlier one of that name. Every frame is the whole picture at the content size of `sprite`.
+  static std::shared_ptr<engine::Animation> createAnimation(const AnimationRecipe& recipe,
+                                                            const engine::Sprite& sprite);
   // Stops the hint and, while hints are on, shows it at the room's current target.
   void playSensor();
   // Takes a finished node out of the scene; its actions always stop with it.
@@ -74,7 +97,7 @@ class CareRoom : public GameScene {
   void saveDic();
 
   // --- state readable by the rooms and by tests ---
-  int objectDragActive() const { return objectDragActive_; }
+  DragState objectDragActive() const { return objectDragActive_; }
   engine::Vec2 touchOffset() const { return touchOffset_; }
   bool hintsOn() const { return hintsOn_; }
   engine::Sprite* dragObject() const { return dragObject_.lock().get(); }
@@ -137,6 +160,40 @@ class CareRoom : public GameScene {
   // Where playSensor points in the room's current step; nothing for no hint.
   virtual std::optional<HintSpot> currentHint() const { return std::nullopt; }
 
+  // --- touch hooks (see the touch skeleton above); a hook a room does not need stays empty ---
+  virtual void beforePickUp(engine::Vec2 point) { (void)point; }
+  // The tools that may be picked up now, in the order they are offered.
+  virtual std::vector<engine::Sprite*> toolsOnOffer() const { return {}; }
+  virtual void afterPickUp(engine::Vec2 point) { (void)point; }
+  // Whether the held tool goes where the finger goes on this move.
+  virtual bool toolFollows(const engine::Sprite& tool) const {
+    (void)tool;
+    return true;
+  }
+  // The held tool has moved (or stayed): its target tests.
+  virtual void toolMoved(engine::Sprite& tool, engine::Vec2 point) {
+    (void)tool;
+    (void)point;
+  }
+  // The finger moves with no tool in hand and nothing busy (rubbing with the finger).
+  virtual void fingerMoved(engine::Vec2 point) { (void)point; }
+  // What lifting the finger does with the held tool.
+  enum class OnRelease {
+    SendHome,   // back to its resting place (0.3 s), then finishDragObject
+    Keep,       // it stays held where it is
+    ClearOnly,  // nothing moves; only the drag ends
+  };
+  virtual OnRelease releaseTool(engine::Sprite& tool) {
+    (void)tool;
+    return OnRelease::SendHome;
+  }
+  // The rotation a released tool turns back to on its way home; nothing keeps its rotation.
+  virtual std::optional<float> homeTurn(const engine::Sprite& tool) const {
+    (void)tool;
+    return std::nullopt;
+  }
+  virtual void touchEnded(engine::Vec2 point) { (void)point; }
+
   // --- dragging hooks ---
   // The room's rule for a tool offered at touch-begin: the sprite to pick up (a room may swap
   // the sprite first), or null to refuse. The default hides the hint and takes the sprite.
@@ -168,13 +225,19 @@ class CareRoom : public GameScene {
   float dragRestRotation() const { return restRotation_; }
   void clearDragObject() { dragObject_.reset(); }
 
-  // --- rubbing and its sounds ---
-  // How far a stroke must reach to count: further than the distance required, or at least as far.
-  enum class StrokeReach { Beyond, AtLeast };
-  // Whether a rubbing stroke from `from` to `point` counts. Logs the distance and the one
-  // required ("Rango Actual:%f valorRequerido:%f"); a stroke that counts is logged ("Si esta
-  // dentro del rango") and becomes the start of the next one (`from` moves to `point`).
-  bool strokeCounts(engine::Vec2 point, engine::Vec2& from, float required, StrokeReach reach);
+  // --- rubbing's pictures and sounds (the counting is game/rules/rubbing.hpp) ---
+  // Shows what `table` gives for `stroke`: each row's part (spriteOf(part), skipped when null)
+  // takes the row's picture, shown, or hides when the row has none.
+  template <typename Part, typename SpriteOf>
+  static void showStrokePictures(std::span<const StrokePicture<Part>> table, int stroke,
+                                 SpriteOf&& spriteOf) {
+    showStroke(table, stroke, [&](Part part, const char* picture) {
+      engine::Sprite* sprite = spriteOf(part);
+      if (!sprite) return;
+      if (picture) sprite->setTexture(picture);
+      sprite->setVisible(picture != nullptr);
+    });
+  }
   // Starts the looping sound of a tool at work, unless its flag says it plays already.
   void startLoop(bool& playing, const std::string& sound);
   // Clears a looping sound's flag and stops every effect, the loop among them.
@@ -189,7 +252,7 @@ class CareRoom : public GameScene {
   virtual void addFinishParticles() {}
 
   // --- shared state ---
-  int objectDragActive_ = 0;
+  DragState objectDragActive_ = DragState::None;
   engine::Vec2 touchOffset_;
   bool hintsOn_ = false;
   AvatarView avatar_;

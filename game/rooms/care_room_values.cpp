@@ -119,21 +119,19 @@ int hintPreferenceAfterFinish(HintRule rule, int stored) {
   return stored == INT_MAX ? stored : stored + 1;
 }
 
-std::vector<std::string> countedFrameNames(int count, const std::string& base, bool reverse,
-                                           int closeLoop) {
+std::vector<std::string> countedFrameNames(int count, const std::string& base, FrameOrder order) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    names.push_back(base + std::to_string(reverse ? count - 1 - i : i) + ".png");
+    names.push_back(base + std::to_string(order.reverse ? count - 1 - i : i) + ".png");
   }
-  if (closeLoop == 1 && !names.empty()) names.push_back(names.front());
+  if (order.closeLoop && !names.empty()) names.push_back(names.front());
   return names;
 }
 
-std::vector<std::string> listedFrameNames(const std::vector<std::string>& names, bool reverse,
-                                          int closeLoop) {
+std::vector<std::string> listedFrameNames(const std::vector<std::string>& names, FrameOrder order) {
   std::vector<std::string> frames = names;
-  if (reverse) std::reverse(frames.begin(), frames.end());
-  if (closeLoop == 1 && !frames.empty()) frames.push_back(frames.front());
+  if (order.reverse) std::reverse(frames.begin(), frames.end());
+  if (order.closeLoop && !frames.empty()) frames.push_back(frames.front());
   return frames;
 }
 

@@ -60,13 +60,17 @@ inline bool entersWithRosterPet(int entryGlobal) {
   return entryGlobal == 1;
 }
 
-// The frame pictures of a counted animation: base + i + ".png" for i from 0 to count - 1 (count
-// - 1 down to 0 when reversed), and the first frame once more at the end when closeLoop is 1.
-std::vector<std::string> countedFrameNames(int count, const std::string& base, bool reverse,
-                                           int closeLoop);
-// The frame pictures of a listed animation: the list in order (reversed on request), and the
-// first frame shown once more at the end when closeLoop is 1.
-std::vector<std::string> listedFrameNames(const std::vector<std::string>& names, bool reverse,
-                                          int closeLoop);
+// The order of an animation's frames: last to first when reversed, and with the first frame shown
+// once more at the end when the loop is closed (the sprite ends on the picture it started with).
+struct FrameOrder {
+  bool reverse = false;
+  bool closeLoop = false;
+};
+// The frame pictures of a counted animation: base + i + ".png" for i from 0 to count - 1.
+std::vector<std::string> countedFrameNames(int count, const std::string& base,
+                                           FrameOrder order = {});
+// The frame pictures of a listed animation: the pictures of the list.
+std::vector<std::string> listedFrameNames(const std::vector<std::string>& names,
+                                          FrameOrder order = {});
 
 }  // namespace game

@@ -52,14 +52,15 @@ class BathTest : public RoomTest {
   }
 
   void shampooStage() {
-    ASSERT_EQ(bath_->bathStage(), game::BathroomVobi::kShampooStage);
+    ASSERT_EQ(bath_->bathStage(), game::BathStage::Shampoo);
     drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
     wait(0.6);
-    ASSERT_TRUE(bath_->shampooApplied());
-    ASSERT_TRUE(rubArea(bath_->shampooFoamArea(), [&] { return bath_->shampooLathered(); }));
+    ASSERT_TRUE(bath_->progress().shampooApplied());
+    ASSERT_TRUE(
+        rubArea(bath_->shampooFoamArea(), [&] { return bath_->progress().shampooLathered(); }));
     tap(bath_->tap()->getPosition());
     wait(6.5);
-    ASSERT_EQ(bath_->bathStage(), game::BathroomVobi::kSoapStage);
+    ASSERT_EQ(bath_->bathStage(), game::BathStage::Soap);
   }
 
   void soapStage() {
@@ -67,14 +68,15 @@ class BathTest : public RoomTest {
     slide(bath_->bodyPoint() + kGrip, 0.5);
     // The soap's box must keep the body point while the stroke is longer than 0.6 of the cream.
     const float reach = measured("jabonCrema.png", true) * 0.6f * 0.55f;
-    ASSERT_TRUE(rubAround(bath_->bodyPoint() + kGrip, reach, [&] { return bath_->soapApplied(); }));
+    ASSERT_TRUE(rubAround(bath_->bodyPoint() + kGrip, reach,
+                          [&] { return bath_->progress().soapApplied(); }));
     up();
     wait(0.6);
     ASSERT_TRUE(rubAroundWithScrubber());
     wait(0.6);
     tap(bath_->tap()->getPosition());
     wait(6.5);
-    ASSERT_EQ(bath_->bathStage(), game::BathroomVobi::kTeethStage);
+    ASSERT_EQ(bath_->bathStage(), game::BathStage::Teeth);
   }
 
   bool rubAroundWithScrubber() {
@@ -84,28 +86,28 @@ class BathTest : public RoomTest {
     Vec2 b{area.maxX() - inset, area.maxY() - inset};
     down(tool(3)->getPosition() + kGrip);
     slide(a + kGrip, 0.3);
-    for (int i = 0; i < 30 && !bath_->soapLathered(); ++i)
+    for (int i = 0; i < 30 && !bath_->progress().soapLathered(); ++i)
       slide((i % 2 == 0 ? b : a) + kGrip, 0.15);
     up();
     frames(1);
-    return bath_->soapLathered();
+    return bath_->progress().soapLathered();
   }
 
   // The teeth stage up to the clean teeth in the magnifier, which is still open.
   void brushTeethClean() {
     tap(bath_->cup()->getPosition());
     wait(0.6);
-    ASSERT_EQ(bath_->teethStep(), 1);
+    ASSERT_EQ(bath_->teethStep(), game::TeethStep::ToolsOut);
     engine::Sprite* brush = tool(game::BathroomVobi::kToothbrushTag);
     drag(tool(4)->getPosition() + kGrip, brush->getPosition() + kGrip, 0.5);
     wait(0.6);
-    ASSERT_EQ(bath_->teethStep(), 2);
+    ASSERT_EQ(bath_->teethStep(), game::TeethStep::PasteOnBrush);
     const Vec2 tip{-measured("contactCepilloBocaX.png", true),
                    measured("contactCepilloBocaY.png", false)};
     brush = tool(game::BathroomVobi::kToothbrushTag);
     drag(brush->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
     wait(1.2);
-    ASSERT_EQ(bath_->teethStep(), 3);
+    ASSERT_EQ(bath_->teethStep(), game::TeethStep::Brushing);
     const Vec2 bigTip{-measured("contactCepilloDientesX.png", true),
                       measured("contactCepilloDientesY.png", false)};
     const Vec2 target = bath_->caries()->getPosition() - bigTip + kGrip;
@@ -113,7 +115,7 @@ class BathTest : public RoomTest {
     slide(target, 0.4);
     const float reach = bath_->caries()->getContentSize().width * game::factorScale * 0.4f;
     ASSERT_TRUE(rubAround(
-        target, reach, [&] { return bath_->teethStep() == 4; }, 40));
+        target, reach, [&] { return bath_->teethStep() == game::TeethStep::Clean; }, 40));
     up();
     wait(0.6);
   }
@@ -122,18 +124,18 @@ class BathTest : public RoomTest {
     ASSERT_NO_FATAL_FAILURE(brushTeethClean());
     tap(bath_->magnifier()->getPosition());
     wait(0.6);
-    ASSERT_EQ(bath_->bathStage(), game::BathroomVobi::kTowelStage);
+    ASSERT_EQ(bath_->bathStage(), game::BathStage::Towel);
   }
 
   void towelStage() {
     down(bath_->towel()->getPosition() + kGrip);
     wait(1.4);  // the pet comes up and grows while the towel is held
-    ASSERT_EQ(bath_->actoFinal(), 1);
+    ASSERT_EQ(bath_->actoFinal(), game::TowelAct::Drying);
     const Vec2 pet = bath_->petContainer()->getPosition();
     slide(pet, 0.3);
     const float reach = measured("gotasToalla0.png", true) * 0.3f * 0.6f;
     ASSERT_TRUE(rubAround(
-        pet, reach, [&] { return bath_->actoFinal() == 2; }, 40));
+        pet, reach, [&] { return bath_->actoFinal() == game::TowelAct::Done; }, 40));
     up();
     frames(1);
   }

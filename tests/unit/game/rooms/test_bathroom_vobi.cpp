@@ -100,7 +100,7 @@ TEST_F(BathTest, TheWholeBathCanBeFinishedOnATwiceAsLargeScreen) {
   game::VobiBarthroomFrom = 0;
   startBath();
   wholeBath();
-  EXPECT_EQ(bath_->actoFinal(), 2);
+  EXPECT_EQ(bath_->actoFinal(), game::TowelAct::Done);
 }
 
 TEST_F(BathTest, TheStagesShowTheirFoamDirtAndEyesAsTheBathGoesOn) {
@@ -110,17 +110,18 @@ TEST_F(BathTest, TheStagesShowTheirFoamDirtAndEyesAsTheBathGoesOn) {
   EXPECT_EQ(eyes->getPictureName(), "EyesStyle2_2.png");
   drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
   wait(0.6);
-  ASSERT_TRUE(rubArea(bath_->shampooFoamArea(), [&] { return bath_->shampooLathered(); }));
+  ASSERT_TRUE(
+      rubArea(bath_->shampooFoamArea(), [&] { return bath_->progress().shampooLathered(); }));
   EXPECT_TRUE(logged("Si esta dentro del rango"));
   tap(bath_->tap()->getPosition());
   wait(0.3);
   EXPECT_EQ(eyes->getPictureName(), "EyesStyle0_2.png");  // squeezed while the tap turns
-  EXPECT_TRUE(bath_->showerRunning());
+  EXPECT_TRUE(bath_->progress().showerRunning());
   wait(1.2);
   EXPECT_EQ(eyes->getPictureName(), "EyesStyle2_2.png");
   wait(5);
-  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kSoapStage);
-  EXPECT_FALSE(bath_->showerRunning());
+  EXPECT_EQ(bath_->bathStage(), game::BathStage::Soap);
+  EXPECT_FALSE(bath_->progress().showerRunning());
   EXPECT_TRUE(logged("Agrega Burbble Pato"));  // the first rinse always sends the rinse duck
 }
 
@@ -129,15 +130,15 @@ TEST_F(BathTest, ToolsAndFixturesOutOfTheirStageAnswerWithTheErrorSound) {
   // Stage 0: the towel answers twice (the stage's list and the towel act's own check).
   tap(bath_->towel()->getPosition());
   EXPECT_EQ(soundsPlayed("soundError.mp3"), 2);
-  EXPECT_EQ(bath_->actoFinal(), 0);
+  EXPECT_EQ(bath_->actoFinal(), game::TowelAct::NotStarted);
   // The tap before anything is lathered: an error, and no shower.
   tap(bath_->tap()->getPosition());
   EXPECT_EQ(soundsPlayed("soundError.mp3"), 3);
-  EXPECT_FALSE(bath_->showerRunning());
+  EXPECT_FALSE(bath_->progress().showerRunning());
   // The soap belongs to stage 1: it answers and does not move.
   tap(tool(2)->getPosition() + kGrip);
   EXPECT_EQ(soundsPlayed("soundError.mp3"), 4);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
 }
 
 TEST_F(BathTest, TheShampooCannotBeTakenAgainOnceAppliedAndNoToolUntilTheRinse) {
@@ -145,12 +146,12 @@ TEST_F(BathTest, TheShampooCannotBeTakenAgainOnceAppliedAndNoToolUntilTheRinse) 
   const Vec2 home = tool(1)->getPosition();
   drag(home + kGrip, bath_->headPoint() + kGrip, 0.5);
   wait(0.6);
-  ASSERT_TRUE(bath_->shampooApplied());
+  ASSERT_TRUE(bath_->progress().shampooApplied());
   EXPECT_EQ(tool(1)->getPosition(), home);
   EXPECT_FLOAT_EQ(tool(1)->getRotation(), 0);
   drag(home + kGrip, home + Vec2{-200, -200}, 0.3);
   EXPECT_EQ(tool(1)->getPosition(), home);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
   EXPECT_GE(soundsPlayed("soundError.mp3"), 1);
 }
 
@@ -168,7 +169,7 @@ TEST_F(BathTest, RubbingTheHeadOutsideTheFoamNeitherCountsNorKeepsTheWashSound) 
   slide({area.minX() - 40, area.midY()}, 0.2);
   EXPECT_TRUE(engine::Audio::shared().loopingEffects().empty());
   up();
-  EXPECT_FALSE(bath_->shampooLathered());
+  EXPECT_FALSE(bath_->progress().shampooLathered());
 }
 
 TEST_F(BathTest, AStrokeOfExactlyTheRequiredLengthDoesNotCountForTheShampoo) {
@@ -197,10 +198,10 @@ TEST_F(BathTest, ClosingTheMagnifierTwiceDuringItsFadeClosesItOnce) {
   tap(lens);
   tap(lens);
   wait(1);
-  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kTowelStage);
-  EXPECT_EQ(bath_->teethStep(), 0);
+  EXPECT_EQ(bath_->bathStage(), game::BathStage::Towel);
+  EXPECT_EQ(bath_->teethStep(), game::TeethStep::Closed);
   EXPECT_EQ(bath_->magnifier(), nullptr);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
 }
 
 TEST_F(BathTest, AReleasedSmallBrushGoesBackAsTheBrushInHandAndIsReplacedAgainWhenTaken) {
@@ -218,11 +219,11 @@ TEST_F(BathTest, AReleasedSmallBrushGoesBackAsTheBrushInHandAndIsReplacedAgainWh
   engine::Sprite* held = tool(5);
   EXPECT_EQ(held->getPictureName(), "cepilloG2_.png");
   EXPECT_EQ(held->getPosition(), rest);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
   drag(rest + kGrip, rest + Vec2{-50, 50}, 0.2);
   wait(0.5);
   EXPECT_EQ(tool(5)->getPictureName(), "cepilloG2_.png");
-  EXPECT_EQ(bath_->teethStep(), 2);
+  EXPECT_EQ(bath_->teethStep(), game::TeethStep::PasteOnBrush);
 }
 
 TEST_F(BathTest, ATappedDuckBubbleCountsOnceAndItsRiseDoesNotPopItAgain) {
@@ -261,7 +262,8 @@ TEST_F(BathTest, TheGiantBubbleHoldsUpTheStageAndATapBringsThePetHome) {
   const Vec2 home = bath_->petContainer()->getPosition();
   drag(tool(1)->getPosition() + kGrip, bath_->headPoint() + kGrip, 0.5);
   wait(0.6);
-  ASSERT_TRUE(rubArea(bath_->shampooFoamArea(), [&] { return bath_->shampooLathered(); }));
+  ASSERT_TRUE(
+      rubArea(bath_->shampooFoamArea(), [&] { return bath_->progress().shampooLathered(); }));
   for (int i = 0; i < 2000 && !bath_->petBubbleUp(); ++i)
     bath_->addBurbbleVobi();
   ASSERT_TRUE(bath_->petBubbleUp());
@@ -270,7 +272,7 @@ TEST_F(BathTest, TheGiantBubbleHoldsUpTheStageAndATapBringsThePetHome) {
   EXPECT_GT(bath_->petContainer()->getPositionY(), home.y);
   // A rinse that ends while the pet is up does not move the bath on.
   bath_->finishShowWater();
-  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kShampooStage);
+  EXPECT_EQ(bath_->bathStage(), game::BathStage::Shampoo);
   ASSERT_NE(bath_->giantBubble(), nullptr);
   tap(bath_->giantBubble()->getPosition());
   EXPECT_FALSE(bath_->petBubbleUp());
@@ -278,10 +280,10 @@ TEST_F(BathTest, TheGiantBubbleHoldsUpTheStageAndATapBringsThePetHome) {
   wait(0.8);
   EXPECT_EQ(bath_->petContainer()->getPosition(), home);
   EXPECT_EQ(soundsPlayed("soundSplashWater.mp3"), 1);
-  EXPECT_TRUE(bath_->shampooLathered());
+  EXPECT_TRUE(bath_->progress().shampooLathered());
   tap(bath_->tap()->getPosition());
   wait(6.5);
-  EXPECT_EQ(bath_->bathStage(), BathroomVobi::kSoapStage);
+  EXPECT_EQ(bath_->bathStage(), game::BathStage::Soap);
 }
 
 }  // namespace

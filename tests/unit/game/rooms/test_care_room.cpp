@@ -28,22 +28,31 @@ std::vector<std::string> framePictures(const engine::Animation& animation) {
 TEST_F(BathTest, CreateAnimationWithTheCloseLoopFlagEndsOnItsFirstPictureInEitherDirection) {
   auto sprite = engine::Sprite::create("sensorPNG0.png");
   struct Case {
-    bool reverse;
-    int closeLoop;
+    game::FrameOrder order;
     std::vector<std::string> frames;
   };
   const std::vector<Case> cases = {
-      {false, 0, {"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png"}},
-      {false, 1, {"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png", "sensorPNG0.png"}},
-      {true, 1, {"sensorPNG2.png", "sensorPNG1.png", "sensorPNG0.png", "sensorPNG2.png"}},
+      {{}, {"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png"}},
+      {{.closeLoop = true},
+       {"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png", "sensorPNG0.png"}},
+      {{.reverse = true, .closeLoop = true},
+       {"sensorPNG2.png", "sensorPNG1.png", "sensorPNG0.png", "sensorPNG2.png"}},
   };
   for (const Case& c : cases) {
-    auto counted = game::CareRoom::createAnimation(3, "sensorPNG", *sprite, 0.2f, 3, c.reverse,
-                                                   "counted", c.closeLoop);
+    auto counted =
+        game::CareRoom::createAnimation({.name = "counted",
+                                         .frames = game::countedFrameNames(3, "sensorPNG", c.order),
+                                         .secondsPerFrame = 0.2f,
+                                         .loops = 3},
+                                        *sprite);
     EXPECT_EQ(framePictures(*counted), c.frames);
-    auto listed =
-        game::CareRoom::createAnimation({"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png"},
-                                        *sprite, 0.2f, -1, c.reverse, "listed", c.closeLoop);
+    auto listed = game::CareRoom::createAnimation(
+        {.name = "listed",
+         .frames = game::listedFrameNames({"sensorPNG0.png", "sensorPNG1.png", "sensorPNG2.png"},
+                                          c.order),
+         .secondsPerFrame = 0.2f,
+         .loops = game::AnimationRecipe::kForever},
+        *sprite);
     EXPECT_EQ(framePictures(*listed), c.frames);
   }
   // Stored under its name, replacing the earlier one; frames take the sprite's size.
@@ -83,7 +92,7 @@ TEST_F(BathTest, AToolGrabbedFarFromItsCentreIsPickedUpButDoesNotFollowTheFinger
   ASSERT_GE((grip - home).length(), 100);
   down(grip);
   frames(1);
-  EXPECT_EQ(bath_->objectDragActive(), 1);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::Dragging);
   EXPECT_EQ(bath_->touchOffset(), (Vec2{0, 0}));
   slide(grip + Vec2{-300, -200}, 0.3);
   EXPECT_EQ(bottle->getPosition(), home);
@@ -91,7 +100,7 @@ TEST_F(BathTest, AToolGrabbedFarFromItsCentreIsPickedUpButDoesNotFollowTheFinger
   EXPECT_FLOAT_EQ(bottle->getScale(), 3);  // it grew to its held scale all the same
   up();
   wait(0.4);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
   EXPECT_FLOAT_EQ(bottle->getScale(), 2);
 }
 
@@ -100,14 +109,14 @@ TEST_F(BathTest, LiftingTheFingerWhileAToolTravelsHomeChangesNothing) {
   engine::Sprite* bottle = tool(BathroomVobi::kShampooTag);
   const Vec2 home = bottle->getPosition();
   drag(home + kGrip, home + Vec2{-300, -150}, 0.3);
-  ASSERT_EQ(bath_->objectDragActive(), 2);
+  ASSERT_EQ(bath_->objectDragActive(), game::DragState::Busy);
   const Vec2 halfway = bottle->getPosition();
   down(halfway);
   up();
-  EXPECT_EQ(bath_->objectDragActive(), 2);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::Busy);
   wait(0.4);
   EXPECT_EQ(bottle->getPosition(), home);
-  EXPECT_EQ(bath_->objectDragActive(), 0);
+  EXPECT_EQ(bath_->objectDragActive(), game::DragState::None);
   EXPECT_EQ(bottle->getLocalZOrder(), 4);
   EXPECT_FLOAT_EQ(engine::Audio::shared().effectsVolume(), 1);
 }
