@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "game/appearance/avatar_view.hpp"
 #include "game/core/game_scene.hpp"
 #include "game/rooms/care_room_values.hpp"
-#include "game/rules/rubbing.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -225,19 +223,7 @@ class CareRoom : public GameScene {
   float dragRestRotation() const { return restRotation_; }
   void clearDragObject() { dragObject_.reset(); }
 
-  // --- rubbing's pictures and sounds (the counting is game/rules/rubbing.hpp) ---
-  // Shows what `table` gives for `stroke`: each row's part (spriteOf(part), skipped when null)
-  // takes the row's picture, shown, or hides when the row has none.
-  template <typename Part, typename SpriteOf>
-  static void showStrokePictures(std::span<const StrokePicture<Part>> table, int stroke,
-                                 SpriteOf&& spriteOf) {
-    showStroke(table, stroke, [&](Part part, const char* picture) {
-      engine::Sprite* sprite = spriteOf(part);
-      if (!sprite) return;
-      if (picture) sprite->setTexture(picture);
-      sprite->setVisible(picture != nullptr);
-    });
-  }
+  // --- looping sounds ---
   // Starts the looping sound of a tool at work, unless its flag says it plays already.
   void startLoop(bool& playing, const std::string& sound);
   // Clears a looping sound's flag and stops every effect, the loop among them.
