@@ -13,7 +13,6 @@ struct Sinks {
   std::vector<std::pair<int, LogSink>> list;
   int nextId = 1;
   bool toStderr = true;
-  bool debug = false;
 };
 
 Sinks& sinks() {
@@ -35,9 +34,9 @@ void logMessage(const std::string& message) {
     sink(message);
 }
 
-namespace {
-
-std::string formatted(const char* format, va_list args) {
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -48,34 +47,8 @@ std::string formatted(const char* format, va_list args) {
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(n));
   }
-  return text;
-}
-
-}  // namespace
-
-void log(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = formatted(format, args);
   va_end(args);
   logMessage(text);
-}
-
-void logDebug(const char* format, ...) {
-  if (!sinks().debug) return;
-  va_list args;
-  va_start(args, format);
-  std::string text = formatted(format, args);
-  va_end(args);
-  logMessage(text);
-}
-
-void setDebugLogging(bool on) {
-  sinks().debug = on;
-}
-
-bool debugLogging() {
-  return sinks().debug;
 }
 
 int addLogSink(LogSink sink) {

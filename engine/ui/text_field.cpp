@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/actions.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/touch_shield.hpp"
 
@@ -13,20 +11,6 @@ namespace engine {
 namespace {
 
 constexpr std::uint8_t kPlaceholderOpacity = 128;
-constexpr int kCaretBlinkTag = 0x7e47;
-constexpr float kCaretBlinkSeconds = 0.5f;
-
-// The thin upright bar where typed text goes: its content box, filled in its colour.
-class Caret final : public Node {
- public:
-  void draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) override {
-    if (alpha == 0) return;
-    const Size s = getContentSize();
-    const Color3B c = getColor();
-    renderer.fillRect(world.applyToRect({0, 0, s.width, s.height}), {c.r, c.g, c.b, alpha});
-  }
-  void describe(NodeDescription& out) const override { out.type = "caret"; }
-};
 
 // Decodes one UTF-8 sequence at `i`; returns its length, or 0 when it is invalid (bad lead or
 // continuation byte, overlong form, surrogate, beyond U+10FFFF).
@@ -92,19 +76,15 @@ std::shared_ptr<TextField> TextField::create(const std::string& placeholder,
                                              const std::string& fontName, float fontSize) {
   auto field = std::make_shared<TextField>();
   field->placeholder_ = placeholder;
-  field->label_->setFontName(fontName);
+  field->label_ =
+      Label::create(placeholder, fontName, fontSize, {}, HAlign::Center, VAlign::Center);
   field->fontSize_ = fontSize;
   field->refresh();
   return field;
 }
 
-TextField::TextField() : label_(std::make_shared<Label>()), caret_(std::make_shared<Caret>()) {
-  setCascadeOpacityEnabled(true);
-  label_->setAnchorPoint({0.5f, 0.5f});
-  addChild(label_, 0);
-  caret_->setAnchorPoint({0.5f, 0.5f});
-  caret_->setVisible(false);
-  addChild(caret_, 1);
+TextField::TextField() : label_(std::make_shared<Label>()) {
+  label_->setAnchorPoint({0, 0});
 }
 
 TextField::~TextField() {
@@ -134,12 +114,6 @@ void TextField::setAreaSize(Size area) {
   refresh();
 }
 
-void TextField::setTextInsets(float left, float right) {
-  insetLeft_ = std::max(0.0f, left);
-  insetRight_ = std::max(0.0f, right);
-  refresh();
-}
-
 void TextField::setString(const std::string& text) {
   text_ = text;
   refresh();
@@ -148,7 +122,6 @@ void TextField::setString(const std::string& text) {
 void TextField::setColor(Color3B c) {
   Node::setColor(c);
   label_->setColor(c);
-  caret_->setColor(c);
 }
 
 void TextField::refresh() {
@@ -156,42 +129,21 @@ void TextField::refresh() {
   label_->setColor(getColor());
   label_->setOpacity(empty ? kPlaceholderOpacity : 255);
   label_->setAlignment(HAlign::Center, VAlign::Center);
-  // A single line: text wider than the room between the insets is drawn at a smaller size so
-  // that it stays inside instead of wrapping over what lies below it.
+  // A single line: text wider than the area is drawn at a smaller size so that it stays inside
+  // the area instead of wrapping over what lies below it.
   label_->setDimensions({});
   label_->setFontSize(fontSize_);
   label_->setString(empty ? placeholder_ : text_);
   const bool hasArea = area_.width > 0 && area_.height > 0;
-  const float room = std::max(1.0f, area_.width - insetLeft_ - insetRight_);
   for (int i = 0; hasArea && i < 4; ++i) {
     float width = label_->getContentSize().width;
-    if (width <= room || label_->getFontSize() <= 1) break;
-    label_->setFontSize(std::max(1.0f, std::floor(label_->getFontSize() * room / width)));
+    if (width <= area_.width || label_->getFontSize() <= 1) break;
+    label_->setFontSize(std::max(1.0f, std::floor(label_->getFontSize() * area_.width / width)));
   }
   Size content = hasArea ? area_ : label_->getContentSize();
   setContentSize(content);
-  const float centreX = hasArea ? insetLeft_ + room / 2 : content.width / 2;
-  label_->setPosition(centreX, content.height / 2);
-  // The caret follows the text's end; before any text it stands where the first letter will.
-  const Size shown = label_->getContentSize();
-  const float caretHeight = std::max(2.0f, std::round(shown.height * 0.7f));
-  const float caretWidth = std::max(2.0f, std::round(label_->getFontSize() * 0.06f));
-  caret_->setContentSize({caretWidth, caretHeight});
-  const float gap = caretWidth * 1.5f;
-  caret_->setPosition(empty ? centreX - shown.width / 2 - gap : centreX + shown.width / 2 + gap,
-                      content.height / 2);
-}
-
-void TextField::showCaret(bool on) {
-  stopActionByTag(kCaretBlinkTag);
-  caret_->setVisible(on);
-  if (!on) return;
-  // Shown, hidden, shown...: a steady blink that says typing goes here.
-  auto blink = RepeatForever::create(
-      Sequence::create({DelayTime::create(kCaretBlinkSeconds),
-                        CallFunc::create([this] { caret_->setVisible(!caret_->isVisible()); })}));
-  blink->setTag(kCaretBlinkTag);
-  runAction(std::move(blink));
+  label_->setAnchorPoint({0.5f, 0.5f});
+  label_->setPosition(content.width / 2, content.height / 2);
 }
 
 void TextField::emit(int type) {
@@ -207,7 +159,6 @@ bool TextField::attachWithIME() {
   if (current == this) return true;
   if (current) current->keyboardDone();
   setKeyboardTarget(this);
-  showCaret(true);
   emit(kEventAttachWithIme);
   return true;
 }
@@ -215,7 +166,6 @@ bool TextField::attachWithIME() {
 bool TextField::detachWithIME() {
   if (keyboardTarget() != this) return false;
   releaseKeyboardTarget(this);
-  showCaret(false);
   emit(kEventDetachWithIme);
   return true;
 }
@@ -228,7 +178,6 @@ void TextField::insertText(const std::string& utf8) {
     return;
   text_ += typed;
   refresh();
-  if (isAttached()) showCaret(true);  // steady while typing, blinking again after
   emit(kEventInsertText);
 }
 
@@ -240,7 +189,6 @@ void TextField::deleteBackward() {
     --i;
   text_.erase(i);
   refresh();
-  if (isAttached()) showCaret(true);
   emit(kEventDeleteBackward);
 }
 
@@ -284,6 +232,10 @@ void TextField::onExit() {
   registerTouches(false);
   detachWithIME();
   Node::onExit();
+}
+
+void TextField::draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) {
+  if (alpha > 0) label_->visit(renderer, world, alpha);
 }
 
 void TextField::describe(NodeDescription& out) const {

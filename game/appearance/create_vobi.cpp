@@ -34,7 +34,12 @@ std::shared_ptr<engine::MenuItemImage> button(const char* normal, const char* pr
 }  // namespace
 
 std::shared_ptr<engine::Scene> CreateVobi::scene() {
-  return sceneWithLayer<CreateVobi>();
+  auto [scene, layer] = sceneAndLayer<CreateVobi>();
+  if (layer) {
+    for (const auto& group : layer->nameGroups_)
+      scene->addChild(group);
+  }
+  return scene;
 }
 
 CreateVobi::CreateVobi()
@@ -150,19 +155,7 @@ void CreateVobi::buildScreen(const OptionListsGeometry& geo) {
   buildNameFields(bannerCentre, bannerOnScreen);
 
   // The start-over question.
-  auto box = engine::Sprite::create("recuadroYesNo.png");
-  box->setScale(f);
-  box->setPosition(W / 2, H / 2);
-  const engine::Size bs = box->getContentSize();
-  auto yes = engine::MenuItemImage::create("btnYes.png", "btnYes_.png",
-                                           [this](engine::MenuItem* s) { actionYesNo(s); });
-  yes->setTag(0);
-  yes->setPosition(bs.width / 4, bs.height / 2);
-  auto no = engine::MenuItemImage::create("btnNo.png", "btnNo_.png",
-                                          [this](engine::MenuItem* s) { actionYesNo(s); });
-  no->setTag(1);
-  no->setPosition(bs.width * 3 / 4, bs.height / 2);
-  box->addChild(engine::Menu::createWithArray({yes, no}));
+  auto box = makeYesNoBox([this](engine::MenuItem* s) { actionYesNo(s); });
   addChild(box, 5);
   yesNo_ = box.get();
 
@@ -202,19 +195,15 @@ void CreateVobi::buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerS
   auto makeField = [&](engine::Color3B colour, engine::Vec2 at) {
     auto field = engine::TextField::create("Set name here", "RifficFree-Bold.ttf", 80 * f);
     field->setAreaSize(bannerSize);
-    // The text stays inside the pill, clear of its rim and of the pencil at its right end.
-    field->setTextInsets(kNameTextLeft * f, kNameTextRight * f);
     field->setTouchEnabled(false);
     field->setString(name);
     field->setMaxLength(kNameLength);
     field->setMaxLengthEnabled(true);
     field->setColor(colour);
     field->setPosition(at);
-    // Each field in its own touch group, on the banner (z 0, added after it) and so under the
-    // option panels that slide over the banner.
     auto group = engine::Layer::create();
     group->addChild(field);
-    addChild(group, 0);
+    nameGroups_.push_back(group);
     return field;
   };
   // The black shadow first, so the white name is drawn over it.

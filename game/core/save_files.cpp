@@ -173,6 +173,7 @@ void reloadPurchases() {
     DicFashionShops = shops;
   } else {
     // Keep what is in memory: it is at least as good as a damaged or vanished file.
+    if (!DicFashionShops) DicFashionShops = engine::Dictionary::create();
     completePurchasesRoot(*DicFashionShops);
   }
 }

@@ -84,6 +84,21 @@ std::shared_ptr<engine::MenuItemImage> makeHomeButton(engine::MenuItem::Callback
   return home;
 }
 
+std::shared_ptr<engine::Sprite> makeYesNoBox(engine::MenuItem::Callback answer) {
+  auto box = engine::Sprite::create("recuadroYesNo.png");
+  box->setScale(factorScale);
+  box->setPosition(winSize.width / 2, winSize.height / 2);
+  const engine::Size bs = box->getContentSize();
+  auto yes = engine::MenuItemImage::create("btnYes.png", "btnYes_.png", answer);
+  yes->setTag(0);
+  yes->setPosition(bs.width / 4, bs.height / 2);
+  auto no = engine::MenuItemImage::create("btnNo.png", "btnNo_.png", std::move(answer));
+  no->setTag(1);
+  no->setPosition(bs.width * 3 / 4, bs.height / 2);
+  box->addChild(engine::Menu::createWithArray({yes, no}));
+  return box;
+}
+
 void addReloadButton(engine::Menu& menu, engine::Vec2 at, engine::MenuItem::Callback action) {
   auto reload = engine::MenuItemImage::create("reload.png", "reload_.png", std::move(action));
   reload->setScale(factorScale);

@@ -79,6 +79,10 @@ engine::ActionPtr animateNamed(const std::string& name);
 // corner.
 std::shared_ptr<engine::MenuItemImage> makeHomeButton(engine::MenuItem::Callback action,
                                                       float scale = factorScale);
+// The yes/no question ("recuadroYesNo.png" at the picture scale, at the window's centre) with
+// "btnYes.png" (tag 0) and "btnNo.png" (tag 1) at a quarter and three quarters of its width,
+// both calling `answer`. The caller adds it and hides it until the question is asked.
+std::shared_ptr<engine::Sprite> makeYesNoBox(engine::MenuItem::Callback answer);
 // The play-again button of a finished activity ("reload.png", pressed "reload_.png") at the
 // picture scale at `at`, added to `menu`, which then rises above the finish's veils and effects
 // (z 10).

@@ -2,6 +2,7 @@
 #include "game/scenes/destinations.hpp"
 
 #include "game/appearance/create_vobi.hpp"
+#include "game/appearance/fashion_shop.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/minigame/mini_game_memory.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
@@ -54,14 +55,7 @@ std::shared_ptr<engine::Scene> memoryGameScene() {
 }
 
 std::shared_ptr<engine::Scene> shopScene() {
-  switch (ShopFrom) {
-    case 1:
-      return PlaceholderScene::scene("FashionShop", [] { return rosterScene(); });
-    case 2:
-      return PlaceholderScene::scene("FashionShop", [] { return createScene(); });
-    default:
-      return PlaceholderScene::scene("FashionShop", [] { return homeScene(); });
-  }
+  return FashionShop::scene();
 }
 
 }  // namespace game

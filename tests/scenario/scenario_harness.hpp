@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +70,7 @@ class Scenario {
     std::filesystem::create_directories(dataDir());
   }
   ~Scenario() {
+    if (readOnly_) makeDataReadOnly(false);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
@@ -120,6 +123,15 @@ class Scenario {
     return *this;
   }
   bool windowed() const { return windowed_; }
+  // Makes the data folder and its files read-only (or writable again) for the runs that follow,
+  // as a full or locked storage does. A run as root then loses its power to override file
+  // permissions, so that the folder is read-only for it too.
+  void makeDataReadOnly(bool on) {
+    readOnly_ = on;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+      ::chmod(entry.path().c_str(), on ? 0444 : 0644);
+    ::chmod(dataDir().c_str(), on ? 0555 : 0755);
+  }
 
   // The program and its arguments for a run of `scriptArg` ("-" for standard input): the
   // options set so far, the data folder, the log file "log.txt" and the resources.
@@ -140,6 +152,13 @@ class Scenario {
   }
   // In the child, before the program starts: the environment a windowed run needs.
   void prepareChild() const {
+    if (readOnly_) {
+      // Dropped from the bounding set, they are gone once the program is executed (a failure
+      // here means the run has no such power anyway).
+      constexpr int kDacOverride = 1, kDacReadSearch = 2;
+      ::prctl(PR_CAPBSET_DROP, kDacOverride, 0, 0, 0);
+      ::prctl(PR_CAPBSET_DROP, kDacReadSearch, 0, 0, 0);
+    }
     for (const auto& [name, value] : env_) {
       if (value.empty())
         ::unsetenv(name.c_str());
@@ -225,6 +244,7 @@ class Scenario {
   std::map<std::string, std::string> env_ = {
       {"LANG", "es_ES.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
   bool windowed_ = false;
+  bool readOnly_ = false;
 };
 
 // The size a PNG file says it has (0 x 0 when it is not a PNG).
@@ -249,6 +269,17 @@ const nlohmann::json* findNode(const nlohmann::json& tree, Match match) {
     if (const nlohmann::json* found = findNode(child, match)) return found;
   }
   return nullptr;
+}
+
+// Every node in `tree` (depth first) for which `match` holds.
+template <typename Match>
+std::vector<const nlohmann::json*> findAll(const nlohmann::json& tree, Match match) {
+  std::vector<const nlohmann::json*> found;
+  findNode(tree, [&](const nlohmann::json& n) {
+    if (match(n)) found.push_back(&n);
+    return false;
+  });
+  return found;
 }
 
 inline const nlohmann::json* findByTag(const nlohmann::json& tree, int tag) {

@@ -28,6 +28,7 @@ std::string sceneShown(const nlohmann::json& tree) {
       {"fondoCreateVobi.png", "create"},
       {"fondoMemoryGameMenu.png", "memory game"},
       {"bgBathroom.png", "bathroom"},
+      {"bgShop.png", "shop"},
       {"¡Muy pronto!", "stand-in"},
   };
   for (const auto& [mark, scene] : marks)
@@ -62,8 +63,11 @@ const BackCase kCases[] = {
      "bathroom", "tap-picture btnHome1.png", "roster"},
     {"stand-in kitchen from the hub", kToHub + "tap-picture stage3.png\nwait 1\n", "stand-in",
      "tap 684 456", "hub"},
-    {"stand-in shop from home", "wait 0.5\ntap-picture btnShop.png\nwait 1\n", "stand-in",
-     "tap 684 456", "home"},
+    {"shop from home", "wait 0.5\ntap-picture btnShop.png\nwait 1\n", "shop",
+     "tap-picture btnHome1.png", "home"},
+    {"shop from the create scene",
+     kToRoster + "tap-picture VobieSelected.png\nwait 1\ntap-picture btnShop.png\nwait 1\n", "shop",
+     "tap-picture btnHome1.png", "create"},
 };
 
 std::ostream& operator<<(std::ostream& out, const BackCase& c) {
