@@ -326,19 +326,6 @@ void CareRoom::touchesEnded(const std::vector<const engine::Touch*>& touches) {
   touchEnded(point);
 }
 
-// --- rubbing's sounds ---
-
-void CareRoom::startLoop(bool& playing, const std::string& sound) {
-  if (playing) return;
-  playing = true;
-  audio().playEffect(sound, true);
-}
-
-void CareRoom::stopLoop(bool& playing) {
-  playing = false;
-  audio().stopAllEffects();
-}
-
 // --- the pet ---
 
 void CareRoom::loadVobi() {

@@ -223,11 +223,6 @@ class CareRoom : public GameScene {
   float dragRestRotation() const { return restRotation_; }
   void clearDragObject() { dragObject_.reset(); }
 
-  // --- looping sounds ---
-  // Starts the looping sound of a tool at work, unless its flag says it plays already.
-  void startLoop(bool& playing, const std::string& sound);
-  // Clears a looping sound's flag and stops every effect, the loop among them.
-  void stopLoop(bool& playing);
   // The sound service.
   static engine::Audio& audio() { return engine::Audio::shared(); }
 
