@@ -124,6 +124,15 @@ class Shopper {
   }
   // Taps the buy button and sees that no question comes.
   bool tapBuyInVain() { return tapBuy() && !yesNoShown(); }
+  // The buy panel shows `price` with its button dimmed, and a tap on it only plays the error
+  // sound.
+  void expectRefused(const std::string& price) {
+    EXPECT_EQ(priceShown(), price);
+    EXPECT_EQ((*buyButton())["opacity"], 120);
+    const int errors = played("soundError.mp3");
+    EXPECT_TRUE(tapBuyInVain());
+    EXPECT_EQ(played("soundError.mp3"), errors + 1);
+  }
   bool yes() { return game_.script("tap-picture btnYes.png\nwait 0.4\n"); }
   bool yesNoShown() {
     look();
@@ -317,11 +326,8 @@ TEST(Shop, TooFewCoinsShowTheButtonDimmedAndChangeNothing) {
   EXPECT_EQ((*child.buyButton())["enabled"], false);
 
   ASSERT_TRUE(child.tapItem(1, 1));
-  EXPECT_EQ(child.priceShown(), "x10000");
-  EXPECT_EQ((*child.buyButton())["opacity"], 120);
   ASSERT_TRUE(game.screenshot(shot("too-few-coins.png")));
-  EXPECT_TRUE(child.tapBuyInVain());
-  EXPECT_EQ(child.played("soundError.mp3"), 1);
+  child.expectRefused("x10000");
   EXPECT_EQ(game.logCount("saveDic"), 0);
   EXPECT_EQ(game.finish(), 0) << game.errors();
   expectUnchanged(s, 9999, purchases);
@@ -349,10 +355,7 @@ TEST(Shop, AnotherGlassesStyleTakesThePriceAwaySoNothingUntriedIsBought) {
 
   // The same colour of style 3 costs 4000: dimmed, and a tap buys nothing.
   ASSERT_TRUE(child.tapItem(2, 4));
-  EXPECT_EQ(child.priceShown(), "x4000");
-  EXPECT_EQ((*child.buyButton())["opacity"], 120);
-  EXPECT_TRUE(child.tapBuyInVain());
-  EXPECT_EQ(child.played("soundError.mp3"), 1);
+  child.expectRefused("x4000");
   EXPECT_EQ(game.finish(), 0) << game.errors();
   expectUnchanged(s, 3500, purchases);
 }
