@@ -8,6 +8,7 @@
 #include "engine/services/audio.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/record_keys.hpp"
 #include "game/rules/rng.hpp"
 #include "game/scenes/home_vobi.hpp"
 
@@ -36,6 +37,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::loadData() {
   engine::Audio& audio = engine::Audio::shared();
+  // The sound switches a parent set on the title screen, before anything plays.
+  audio.setMusicEnabled(getBoolPreference(prefs::kMusicOn, true));
+  audio.setEffectsEnabled(getBoolPreference(prefs::kSoundEffectsOn, true));
   for (const char* effect :
        {"soundBtnBack.wav", "soundAddCapsule.wav", "soundBtnPlay.mp3", "soundOptionSup.wav",
         "soundChangeObject.wav", "soundOpenRegadera.mp3", "soundPopBurbble.mp3"}) {

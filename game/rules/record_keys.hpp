@@ -109,6 +109,9 @@ inline constexpr char kShowFoodTutorial[] = "showFoodTutorial";
 inline constexpr char kShowSickTutorial[] = "showSickTutorial";
 inline constexpr char kNewCapsule[] = "NewCapsule";
 inline constexpr char kNewCapsuleColor[] = "NewCapsuleColor";
+// The game's own keys: the settings panel's switches (booleans, on when absent).
+inline constexpr char kMusicOn[] = "musicOn";
+inline constexpr char kSoundEffectsOn[] = "soundEffectsOn";
 }  // namespace prefs
 
 // The three needs of a pet, in the order the clock evaluates them.

@@ -8,7 +8,7 @@
 #include "engine/data/preferences.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/services/audio.hpp"
-#include "engine/services/url_opener.hpp"
+#include "game/core/grown_up_gate_layer.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
@@ -20,6 +20,10 @@ namespace {
 
 // Where the video button leads unless a parent sets "VideoChannelURL" in the preferences.
 constexpr char kDefaultVideoChannel[] = "https://vobi.example.org/videos";
+// The switch row's distance below the language row, in design pixels.
+constexpr float kSwitchesBelow = 195;
+// The grown-ups' gate opens over everything else of the scene, the settings gear included.
+constexpr int kGateZ = 10;
 
 }  // namespace
 
@@ -119,8 +123,37 @@ bool HomeVobi::init() {
   languageMenu_ = languages.get();
   showLanguagePictures();
 
+  // Under the languages: the music and sound switches, which a parent may both set before
+  // closing the panel.
+  auto music = engine::MenuItemImage::create("btnMusicOn.png", "btnMusicOn.png",
+                                             [this](engine::MenuItem*) { selectMusic(); });
+  music->setScale(f);
+  music->setPosition(W / 2 - panel.width * f / 4, H / 2 - kSwitchesBelow * f);
+  auto sounds = engine::MenuItemImage::create("btnSoundsOn.png", "btnSoundsOn.png",
+                                              [this](engine::MenuItem*) { selectSounds(); });
+  sounds->setScale(f);
+  sounds->setPosition(W / 2 + panel.width * f / 4, H / 2 - kSwitchesBelow * f);
+  musicButton_ = music.get();
+  soundsButton_ = sounds.get();
+  auto switches = engine::Menu::create({music, sounds});
+  switches->setPosition(0, 0);
+  switches->setEnabled(false);
+  overlay->addChild(switches, 1);
+  soundMenu_ = switches.get();
+  showSoundPictures();
+
   panelOpen_ = 0;
   return true;
+}
+
+void HomeVobi::showSoundPictures() {
+  const engine::Audio& audio = engine::Audio::shared();
+  const char* music = audio.musicEnabled() ? "btnMusicOn.png" : "btnMusicOff.png";
+  const char* sounds = audio.effectsEnabled() ? "btnSoundsOn.png" : "btnSoundsOff.png";
+  musicButton_->setNormalImage(engine::Sprite::create(music));
+  musicButton_->setSelectedImage(engine::Sprite::create(music));
+  soundsButton_->setNormalImage(engine::Sprite::create(sounds));
+  soundsButton_->setSelectedImage(engine::Sprite::create(sounds));
 }
 
 void HomeVobi::showLanguagePictures() {
@@ -148,13 +181,43 @@ void HomeVobi::showSettings() {
 
 void HomeVobi::showSettings2() {
   languageMenu_->setEnabled(true);
+  soundMenu_->setEnabled(true);
   settingsOverlay_->runAction(engine::FadeIn::create(0.5));
 }
 
 void HomeVobi::quitSettings() {
   panelOpen_ = 0;
   languageMenu_->setEnabled(false);
+  soundMenu_->setEnabled(false);
   settingsOverlay_->runAction(engine::FadeOut::create(0.5));
+}
+
+void HomeVobi::onBack() {
+  if (auto gate = gate_.lock(); gate && gate->isOpen()) {
+    gate->cancel();
+  } else if (panelOpen_ == 1) {
+    showSettings();
+  }
+}
+
+void HomeVobi::selectMusic() {
+  engine::Audio& audio = engine::Audio::shared();
+  const bool on = !audio.musicEnabled();
+  engine::log("selectMusic %d", on ? 1 : 0);
+  setBoolPreference(prefs::kMusicOn, on);
+  audio.setMusicEnabled(on);
+  showSoundPictures();
+}
+
+void HomeVobi::selectSounds() {
+  engine::Audio& audio = engine::Audio::shared();
+  const bool on = !audio.effectsEnabled();
+  engine::log("selectSounds %d", on ? 1 : 0);
+  setBoolPreference(prefs::kSoundEffectsOn, on);
+  audio.setEffectsEnabled(on);
+  // Heard only when the sounds have just come back on.
+  audio.playEffect("soundBtnPlay.mp3");
+  showSoundPictures();
 }
 
 void HomeVobi::selectLanguage(engine::MenuItem* sender) {
@@ -187,7 +250,9 @@ std::string HomeVobi::videoChannelUrl() {
 }
 
 void HomeVobi::showVideos() {
-  engine::openUrl(videoChannelUrl());
+  // The link leaves the game: only a grown-up who passes the gate opens it.
+  if (auto open = gate_.lock(); open && open->isOpen()) return;
+  gate_ = openLinkBehindGate(*this, kGateZ, videoChannelUrl());
 }
 
 }  // namespace game

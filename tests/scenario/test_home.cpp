@@ -290,4 +290,58 @@ TEST(HomeScene, WithThePanelOpenItsVeilTakesTheTapsOverEveryButtonAndTheGearClos
   EXPECT_EQ(run.finish(), 0) << run.errors();
 }
 
+// The play calls of an audio journal: (name, heard).
+std::vector<std::pair<std::string, bool>> plays(const nlohmann::json& journal) {
+  std::vector<std::pair<std::string, bool>> out;
+  for (const auto& c : journal["calls"]) {
+    if (c["call"] == "playEffect" || c["call"] == "playBackgroundMusic")
+      out.emplace_back(c["name"].get<std::string>(), c["heard"].get<bool>());
+  }
+  return out;
+}
+
+TEST(HomeScene, TheSoundSwitchesAreStoredAppliedAtOnceAndHonouredAfterARestart) {
+  Scenario s;
+  auto r = s.run("wait 0.3\ntap-picture btnSettings.png\nwait 1.2\njournal audio " +
+                 s.file("before.json") +
+                 "\ntap-picture btnMusicOn.png\ntap-picture btnSoundsOn.png\nwait 0.2\ndump " +
+                 s.file("off.json") + "\njournal audio " + s.file("off-journal.json") + "\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  EXPECT_TRUE(r.logged("selectMusic 0") && r.logged("selectSounds 0"));
+  const std::string prefs = s.readData("Preferences.plist");
+  EXPECT_NE(prefs.find("<key>musicOn</key>\n\t<false/>"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("<key>soundEffectsOn</key>\n\t<false/>"), std::string::npos) << prefs;
+  auto off = s.readJson(s.file("off.json"));
+  EXPECT_TRUE(item(off, "btnMusicOff.png") && item(off, "btnSoundsOff.png"));
+  // At once: the title music was heard until the switch, and the switch's own click is not.
+  EXPECT_EQ(plays(s.readJson(s.file("before.json"))).front(),
+            std::make_pair(std::string("soundBgHome.mp3"), true));
+  auto journal = s.readJson(s.file("off-journal.json"));
+  EXPECT_EQ(journal["music-on"], false);
+  EXPECT_EQ(journal["effects-on"], false);
+  EXPECT_EQ(plays(journal).back(), std::make_pair(std::string("soundBtnPlay.mp3"), false));
+
+  // The next launch is silent everywhere: title, its buttons, the hub.
+  r = s.run("wait 0.3\ntap-picture btnPlay1.png\nwait 1.5\njournal audio " + s.file("quiet.json") +
+            "\ntap-picture btnHome1.png\nwait 1.5\ntap-picture btnSettings.png\nwait 1.2\ndump " +
+            s.file("still-off.json") +
+            "\ntap-picture btnMusicOff.png\ntap-picture btnSoundsOff.png" +
+            "\nwait 0.2\njournal audio " + s.file("on.json") + "\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  auto quiet = plays(s.readJson(s.file("quiet.json")));
+  EXPECT_GE(quiet.size(), 3u) << "the title music, the play button's sound, the hub's music";
+  for (const auto& [name, heard] : quiet)
+    EXPECT_FALSE(heard) << name;
+  auto stillOff = s.readJson(s.file("still-off.json"));
+  EXPECT_TRUE(item(stillOff, "btnMusicOff.png") && item(stillOff, "btnSoundsOff.png"));
+
+  // Switched back on: the title music is heard again at once, and so is the switch's click.
+  auto on = s.readJson(s.file("on.json"));
+  EXPECT_EQ(on["music-on"], true);
+  EXPECT_EQ(on["music"], "soundBgHome.mp3");
+  EXPECT_EQ(plays(on).back(), std::make_pair(std::string("soundBtnPlay.mp3"), true));
+  EXPECT_NE(s.readData("Preferences.plist").find("<key>musicOn</key>\n\t<true/>"),
+            std::string::npos);
+}
+
 }  // namespace

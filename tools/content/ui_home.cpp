@@ -1,5 +1,6 @@
 // ui_home.cpp: the title screen: a sunny meadow with a rainbow, pets peeking from the corners,
 // butterflies, the big play button, settings with the two language buttons, and the video link.
+#include <algorithm>
 #include <cmath>
 
 #include "ui_kit.hpp"
@@ -207,14 +208,100 @@ void speechBubbles(cairo_t* cr, double cx, double cy) {
   }
 }
 
+// The panel carries two rows: the language buttons across its middle, where the game centres
+// them, and the music and sound switches below.
 void settingsPanel(cairo_t* cr) {
-  panel(cr, 16, 40, 688, 380, 60, palette::cream);
-  speechBubbles(cr, 360, 70);
-  for (int i = 0; i < 5; ++i) {
-    star(cr, 240 + i * 60, 376, 14, 6, 5);
-    fillSoft(cr, palette::yellow, 362, 390);
-    stroke(cr, 4);
+  panel(cr, 16, 40, 688, 580, 60, palette::cream);
+  speechBubbles(cr, 360, 92);
+  // A dotted seam between the two rows.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 90, 428);
+  cairo_line_to(cr, 630, 428);
+  double dash[] = {1, 22};
+  cairo_set_dash(cr, dash, 2, 0);
+  stroke(cr, 9, withAlpha(palette::lilac, 0.8));
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 0; i < 3; ++i) {
+      star(cr, 360 + side * (150 + i * 55), 96 - (i % 2) * 18, 13 - i * 2, 5.5 - i, 5);
+      fillSoft(cr, palette::yellow, 70, 110);
+      stroke(cr, 4);
+    }
   }
+}
+
+// Two beamed notes.
+void iconMusic(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+  const double hx[] = {cx - s * 0.28, cx + s * 0.24};
+  const double hy[] = {cy + s * 0.3, cy + s * 0.22};
+  for (int pass = 0; pass < 2; ++pass) {
+    const Rgba ink = pass == 0 ? palette::outline : c;
+    const double grow = pass == 0 ? s * 0.07 : 0;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx[0] + s * 0.13, hy[0]);
+    cairo_line_to(cr, hx[0] + s * 0.13, cy - s * 0.34);
+    cairo_line_to(cr, hx[1] + s * 0.13, cy - s * 0.42);
+    cairo_line_to(cr, hx[1] + s * 0.13, hy[1]);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, s * 0.09 + grow * 2, ink);
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx[0] + s * 0.13, cy - s * 0.34);
+    cairo_line_to(cr, hx[1] + s * 0.13, cy - s * 0.42);
+    stroke(cr, s * 0.16 + grow * 2, ink);
+    for (int i = 0; i < 2; ++i) {
+      ellipse(cr, hx[i], hy[i], s * 0.16 + grow, s * 0.12 + grow);
+      fillFlat(cr, ink);
+    }
+  }
+}
+
+// A loudspeaker with two sound waves.
+void iconSpeaker(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - s * 0.44, cy - s * 0.14);
+  cairo_line_to(cr, cx - s * 0.24, cy - s * 0.14);
+  cairo_line_to(cr, cx + s * 0.02, cy - s * 0.38);
+  cairo_line_to(cr, cx + s * 0.02, cy + s * 0.38);
+  cairo_line_to(cr, cx - s * 0.24, cy + s * 0.14);
+  cairo_line_to(cr, cx - s * 0.44, cy + s * 0.14);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fillSoft(cr, c, cy - s * 0.38, cy + s * 0.38);
+  stroke(cr, std::max(3.0, s * 0.07));
+  for (int wave = 0; wave < 2; ++wave) {
+    const double r = s * (0.2 + wave * 0.17);
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_new_path(cr);
+      cairo_arc(cr, cx + s * 0.06, cy, r, -M_PI / 3.2, M_PI / 3.2);
+      stroke(cr, pass == 0 ? s * 0.14 : s * 0.07, pass == 0 ? palette::outline : c);
+    }
+  }
+}
+
+// A switch for grown-ups: the icon on the left, a sliding knob on the right. On: bright, the
+// knob to the right on a green track. Off: greyed, the icon struck through, the knob to the left.
+void soundSwitch(cairo_t* cr, void (*icon)(cairo_t*, double, double, double, Rgba), Rgba base,
+                 bool on) {
+  const State s = on ? State::normal : State::inactive;
+  pillButton(cr, 10, 10, 260, 122, 50, base, s);
+  const Rgba ink = on ? palette::white : mix(palette::white, palette::grey, 0.35);
+  icon(cr, 82, 71, 86, ink);
+  if (!on) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 44, 34);
+      cairo_line_to(cr, 122, 108);
+      stroke(cr, pass == 0 ? 18 : 9, pass == 0 ? palette::outline : palette::rose);
+    }
+  }
+  roundedRect(cr, 150, 46, 96, 50, 25);
+  fillSoft(cr, on ? palette::green : mix(palette::grey, palette::white, 0.3), 46, 96);
+  stroke(cr, 5);
+  const double knob = on ? 221 : 175;
+  circle(cr, knob, 71, 22);
+  fillSoft(cr, palette::white, 49, 93);
+  stroke(cr, 5);
+  if (on) iconCheck(cr, knob, 72, 24, palette::green);
 }
 
 void languageButton(cairo_t* cr, const char* word, Rgba base, State s) {
@@ -244,7 +331,15 @@ CONTENT_FAMILY(ui_home) {
   addPicture(jobs, "btnVideos.png", 170, 150, [](cairo_t* cr) { videosButton(cr, State::normal); });
   addPicture(jobs, "btnVideos_.png", 170, 150,
              [](cairo_t* cr) { videosButton(cr, State::pressed); });
-  addPicture(jobs, "cuadroSettings.png", 720, 440, settingsPanel);
+  addPicture(jobs, "cuadroSettings.png", 720, 640, settingsPanel);
+  addPicture(jobs, "btnMusicOn.png", 280, 150,
+             [](cairo_t* cr) { soundSwitch(cr, iconMusic, palette::lilac, true); });
+  addPicture(jobs, "btnMusicOff.png", 280, 150,
+             [](cairo_t* cr) { soundSwitch(cr, iconMusic, palette::lilac, false); });
+  addPicture(jobs, "btnSoundsOn.png", 280, 150,
+             [](cairo_t* cr) { soundSwitch(cr, iconSpeaker, palette::orange, true); });
+  addPicture(jobs, "btnSoundsOff.png", 280, 150,
+             [](cairo_t* cr) { soundSwitch(cr, iconSpeaker, palette::orange, false); });
   // "_" marks the language that is not active: the same words, greyed.
   addPicture(jobs, "btnSpanish.png", 260, 180,
              [](cairo_t* cr) { languageButton(cr, "Español", palette::orange, State::normal); });

@@ -107,6 +107,16 @@ TEST(ScenePictures, FramesAndSwappedPicturesOfOneSpriteShareOneSize) {
       }(),
       {"btnSpanish.png", "btnSpanish_.png", "btnEnglish.png", "btnEnglish_.png"},
       {"bannerName.png", "bannerName3.png"},
+      // The switches swap their on and off pictures in place; the gate's words and keys share a
+      // row each.
+      {"btnMusicOn.png", "btnMusicOff.png", "btnSoundsOn.png", "btnSoundsOff.png"},
+      [] {
+        auto words = series("gateWord", 0, 9);
+        auto english = series("gateWord", 0, 9, "EN");
+        words.insert(words.end(), english.begin(), english.end());
+        return words;
+      }(),
+      series("gateKey", 0, 9),
       // The milk stream pours like the juices.
       {"liquidoCajaJugo0_0.png", "liquidoCajaJugo0_5.png", "liquidoCajaJugo1_0.png",
        "liquidoCajaLeche0.png"},
@@ -186,6 +196,9 @@ const char* const kButtons[][2] = {
     {"btnEasyMemoryGame.png", "btnEasyMemoryGame_.png"},
     {"btnMediunMemoryGameEN.png", "btnMediunMemoryGameEN_.png"},
     {"btnHardMemoryGame.png", "btnHardMemoryGame_.png"},
+    {"gateKey0.png", "gateKey0_.png"},
+    {"gateKey7.png", "gateKey7_.png"},
+    {"btnGateClose.png", "btnGateClose_.png"},
 };
 
 TEST(ScenePictures, PressedButtonsAreTheSameSizeAndDarker) {
@@ -199,9 +212,11 @@ TEST(ScenePictures, PressedButtonsAreTheSameSizeAndDarker) {
   }
 }
 
-TEST(ScenePictures, TheInactiveLanguageLooksGreyedOut) {
+TEST(ScenePictures, TheInactiveLanguageAndASwitchedOffSoundLookGreyedOut) {
   for (const auto& [active, inactive] : {std::pair{"btnSpanish.png", "btnSpanish_.png"},
-                                         std::pair{"btnEnglish.png", "btnEnglish_.png"}}) {
+                                         std::pair{"btnEnglish.png", "btnEnglish_.png"},
+                                         std::pair{"btnMusicOn.png", "btnMusicOff.png"},
+                                         std::pair{"btnSoundsOn.png", "btnSoundsOff.png"}}) {
     SCOPED_TRACE(active);
     EXPECT_LT(Picture(inactive).look().colourfulness, Picture(active).look().colourfulness * 0.6);
   }
@@ -223,7 +238,11 @@ TEST(ScenePictures, TextPicturesSaySomethingDifferentInEachLanguage) {
       {"MensajeCongratsES.png", "MensajeCongratsEN.png"},
       {"MensajeCongratsSickES.png", "MensajeCongratsSickEN.png"},
       {"MensajeCongratsFoodES.png", "MensajeCongratsFoodEN.png"},
-      // One pet or several: different words too.
+      {"textGate.png", "textGateEN.png"},
+      {"gateWord2.png", "gateWord2EN.png"},
+      {"gateWord9.png", "gateWord9EN.png"},
+      // One pet or several: different words too; and each number its own word.
+      {"gateWord3.png", "gateWord8.png"},
       {"MsgPochinitos0.png", "MsgPochinitos1.png"},
   };
   for (const auto& [a, b] : pairs) {
