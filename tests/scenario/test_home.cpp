@@ -344,4 +344,32 @@ TEST(HomeScene, TheSoundSwitchesAreStoredAppliedAtOnceAndHonouredAfterARestart) 
             std::string::npos);
 }
 
+TEST(HomeScene, EscapeClosesTheOpenPanelAsTheGearDoesAndTheGateAsItsCloseButtonDoes) {
+  Scenario s;
+  auto r = s.run("wait 0.3\ntap-picture btnSettings.png\nwait 1.2\nkey escape\nwait 1.2\ndump " +
+                 s.file("closed.json") + "\nkey escape\nwait 1\ndump " + s.file("still.json") +
+                 "\ntap-picture btnVideos.png\nwait 0.5\nkey escape\nwait 0.5\ndump " +
+                 s.file("no-gate.json") + "\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  auto overlayOf = [](const nlohmann::json& tree) {
+    return findNode(tree,
+                    [](const nlohmann::json& n) { return n["picture"] == "pixelTransBlack.png"; });
+  };
+  auto closed = s.readJson(s.file("closed.json"));
+  ASSERT_TRUE(overlayOf(closed));
+  EXPECT_EQ((*overlayOf(closed))["opacity"], 0);
+  EXPECT_EQ((*item(closed, "btnEnglish_.png"))["enabled"], false);
+  EXPECT_NEAR((*item(closed, "btnSettings.png"))["rotation"].get<double>(), 190, 0.01);
+  // With the panel closed Escape does nothing on the title screen.
+  auto still = s.readJson(s.file("still.json"));
+  EXPECT_TRUE(item(still, "btnPlay1.png"));
+  EXPECT_NEAR((*item(still, "btnSettings.png"))["rotation"].get<double>(), 190, 0.01);
+  EXPECT_FALSE(r.logged("Cambio de escena"));
+  // The gate closes as its close button closes it, and nothing leaves the game.
+  EXPECT_TRUE(r.logged("Puerta de adultos cancelada"));
+  EXPECT_FALSE(r.logged("vobi.example.org"));
+  EXPECT_FALSE(findNode(s.readJson(s.file("no-gate.json")),
+                        [](const nlohmann::json& n) { return n["picture"] == "cuadroGate.png"; }));
+}
+
 }  // namespace
