@@ -25,6 +25,12 @@ constexpr float kSwitchesBelow = 195;
 // The grown-ups' gate opens over everything else of the scene, the settings gear included.
 constexpr int kGateZ = 10;
 
+// The settings panel's buttons show one picture, pressed or not.
+void showPicture(engine::MenuItemImage& button, const char* picture) {
+  button.setNormalImage(engine::Sprite::create(picture));
+  button.setSelectedImage(engine::Sprite::create(picture));
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Scene> HomeVobi::scene() {
@@ -150,20 +156,16 @@ void HomeVobi::showSoundPictures() {
   const engine::Audio& audio = engine::Audio::shared();
   const char* music = audio.musicEnabled() ? "btnMusicOn.png" : "btnMusicOff.png";
   const char* sounds = audio.effectsEnabled() ? "btnSoundsOn.png" : "btnSoundsOff.png";
-  musicButton_->setNormalImage(engine::Sprite::create(music));
-  musicButton_->setSelectedImage(engine::Sprite::create(music));
-  soundsButton_->setNormalImage(engine::Sprite::create(sounds));
-  soundsButton_->setSelectedImage(engine::Sprite::create(sounds));
+  showPicture(*musicButton_, music);
+  showPicture(*soundsButton_, sounds);
 }
 
 void HomeVobi::showLanguagePictures() {
   const bool english = Idioma == 1;
   const char* en = english ? "btnEnglish.png" : "btnEnglish_.png";
   const char* es = english ? "btnSpanish_.png" : "btnSpanish.png";
-  englishButton_->setNormalImage(engine::Sprite::create(en));
-  englishButton_->setSelectedImage(engine::Sprite::create(en));
-  spanishButton_->setNormalImage(engine::Sprite::create(es));
-  spanishButton_->setSelectedImage(engine::Sprite::create(es));
+  showPicture(*englishButton_, en);
+  showPicture(*spanishButton_, es);
 }
 
 void HomeVobi::showSettings() {
