@@ -320,33 +320,30 @@ void CreateVobi::actionBack() {
   leave(rosterScene);
 }
 
-void CreateVobi::goToRoom(AdMoment moment, int& entryGlobal,
-                          std::shared_ptr<engine::Scene> (*room)()) {
+void CreateVobi::goToRoom(AdMoment moment, std::shared_ptr<engine::Scene> (*room)(RoomEntry)) {
   if (leaving()) return;
   setName();
-  entryGlobal = 1;
-  leave(room, moment);
+  leave([room] { return room(RoomEntry::Roster); }, moment);
 }
 
 void CreateVobi::goBathroom() {
-  goToRoom(AdMoment::CreateToBathroom, VobiBarthroomFrom, bathroomScene);
+  goToRoom(AdMoment::CreateToBathroom, bathroomScene);
 }
 
 void CreateVobi::goFood() {
-  goToRoom(AdMoment::CreateToKitchen, VobiFoodFrom, kitchenScene);
+  goToRoom(AdMoment::CreateToKitchen, kitchenScene);
 }
 
 void CreateVobi::goSick() {
-  goToRoom(AdMoment::CreateToSickRoom, VobiSickFrom, sickRoomScene);
+  goToRoom(AdMoment::CreateToSickRoom, sickRoomScene);
 }
 
 void CreateVobi::showStore() {
   if (leaving()) return;
   setName();
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  ShopFrom = 2;
   // The shop shows the same banner, so it stays up.
-  leave(shopScene, AdMoment::CreateShop, BannerOnLeave::Keep);
+  leave([] { return shopScene(ShopEntry::Create); }, AdMoment::CreateShop, BannerOnLeave::Keep);
 }
 
 }  // namespace game

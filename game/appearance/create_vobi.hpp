@@ -15,6 +15,7 @@
 #include "game/appearance/dressing.hpp"
 #include "game/appearance/option_lists.hpp"
 #include "game/core/game_scene.hpp"
+#include "game/scenes/destinations.hpp"
 
 namespace game {
 
@@ -120,9 +121,9 @@ class CreateVobi : public GameScene, public engine::ScrollViewDelegate {
   void buildScreen(const OptionListsGeometry& geo);
   void buildAvatar(const OptionListsGeometry& geo);
   void buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerSize);
-  // Takes the pet into a care room: stores the name, sets the room's entry global to 1 (the pet
-  // comes from the roster's side) and leaves through the moment's interstitial.
-  void goToRoom(AdMoment moment, int& entryGlobal, std::shared_ptr<engine::Scene> (*room)());
+  // Takes the pet into a care room (entered as from the roster): stores the name and leaves
+  // through the moment's interstitial.
+  void goToRoom(AdMoment moment, std::shared_ptr<engine::Scene> (*room)(RoomEntry));
 
   // --- dressing steps (create_vobi_dressing.cpp) ---
   // The common start of every handler that opens a list: false when a list is still sliding.

@@ -1,4 +1,4 @@
-// appearance_globals.hpp: copies between the shared appearance globals and an Appearance value.
+// appearance_globals.hpp: the shared look (the appearance globals and name) as a value.
 #pragma once
 
 #include "engine/data/dictionary.hpp"

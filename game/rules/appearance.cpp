@@ -14,35 +14,10 @@ struct AttributeField {
 
 // One row per attribute, in enum order, so the enum value indexes the table.
 constexpr std::array<AttributeField, kAttributeCount> kFields{{
-    {Attribute::body, keys::kBody, &Appearance::body},
-    {Attribute::head, keys::kHead, &Appearance::head},
-    {Attribute::eyesStyle, keys::kEyesStyle, &Appearance::eyesStyle},
-    {Attribute::eyesColor, keys::kEyesColor, &Appearance::eyesColor},
-    {Attribute::hairStyle, keys::kHairStyle, &Appearance::hairStyle},
-    {Attribute::hairColor, keys::kHairColor, &Appearance::hairColor},
-    {Attribute::useWig, keys::kUseWig, &Appearance::useWig},
-    {Attribute::wigStyle, keys::kWigStyle, &Appearance::wigStyle},
-    {Attribute::wigColor, keys::kWigColor, &Appearance::wigColor},
-    {Attribute::mouth, keys::kMouth, &Appearance::mouth},
-    {Attribute::accesorioBoca, keys::kAccesorioBoca, &Appearance::accesorioBoca},
-    {Attribute::chupeteStyle, keys::kChupeteStyle, &Appearance::chupeteStyle},
-    {Attribute::chupeteColor, keys::kChupeteColor, &Appearance::chupeteColor},
-    {Attribute::arms, keys::kArms, &Appearance::arms},
-    {Attribute::diaper, keys::kDiaper, &Appearance::diaper},
-    {Attribute::diaperColor, keys::kDiaperColor, &Appearance::diaperColor},
-    {Attribute::accesorioClothes, keys::kAccesorioClothes, &Appearance::accesorioClothes},
-    {Attribute::clothes, keys::kClothes, &Appearance::clothes},
-    {Attribute::clothesColor, keys::kClothesColor, &Appearance::clothesColor},
-    {Attribute::accesorioCuello, keys::kAccesorioCuello, &Appearance::accesorioCuello},
-    {Attribute::CuelloAccesorio, keys::kCuelloAccesorio, &Appearance::CuelloAccesorio},
-    {Attribute::accesorioCabello, keys::kAccesorioCabello, &Appearance::accesorioCabello},
-    {Attribute::chongo, keys::kChongo, &Appearance::chongo},
-    {Attribute::crown, keys::kCrown, &Appearance::crown},
-    {Attribute::accesorioOjos, keys::kAccesorioOjos, &Appearance::accesorioOjos},
-    {Attribute::mask, keys::kMask, &Appearance::mask},
-    {Attribute::lentsStyle, keys::kLentsStyle, &Appearance::lentsStyle},
-    {Attribute::lentsColor, keys::kLentsColor, &Appearance::lentsColor},
-    {Attribute::lentsColorGlass, keys::kLentsColorGlass, &Appearance::lentsColorGlass},
+#define VOBI_LOOK_ROW(attribute, key, initial) \
+  {Attribute::attribute, keys::key, &Appearance::attribute},
+    VOBI_LOOK_ATTRIBUTES(VOBI_LOOK_ROW)
+#undef VOBI_LOOK_ROW
 }};
 
 constexpr bool tableFollowsEnum() {

@@ -7,83 +7,33 @@
 #include <string_view>
 
 #include "engine/data/dictionary.hpp"
+#include "game/rules/look_attributes.hpp"
+#include "game/rules/record_keys.hpp"
 
 namespace game {
 
-// Every integer appearance attribute, in the order the record lists them. The names are the
-// record keys (see recordKey).
+// The attributes as values, in record order.
 enum class Attribute {
-  body,
-  head,
-  eyesStyle,
-  eyesColor,
-  hairStyle,
-  hairColor,
-  useWig,
-  wigStyle,
-  wigColor,
-  mouth,
-  accesorioBoca,
-  chupeteStyle,
-  chupeteColor,
-  arms,
-  diaper,
-  diaperColor,
-  accesorioClothes,
-  clothes,
-  clothesColor,
-  accesorioCuello,
-  CuelloAccesorio,
-  accesorioCabello,
-  chongo,
-  crown,
-  accesorioOjos,
-  mask,
-  lentsStyle,
-  lentsColor,
-  lentsColorGlass,
+#define VOBI_LOOK_ENUM(attribute, key, initial) attribute,
+  VOBI_LOOK_ATTRIBUTES(VOBI_LOOK_ENUM)
+#undef VOBI_LOOK_ENUM
 };
-inline constexpr int kAttributeCount = 29;
+#define VOBI_LOOK_COUNT(attribute, key, initial) +1
+inline constexpr int kAttributeCount = 0 VOBI_LOOK_ATTRIBUTES(VOBI_LOOK_COUNT);
+#undef VOBI_LOOK_COUNT
 
 // The record key of an attribute ("body", "CuelloAccesorio", ...).
 std::string_view recordKey(Attribute attribute);
 // Every attribute, in record order.
 const std::array<Attribute, kAttributeCount>& allAttributes();
 
-// Class representing the look of one pet: one int per attribute (-1 means none for the optional
-// pieces) plus the name. The defaults are the values the shared appearance state holds before any
-// pet is loaded. The game core keeps its plain appearance globals and copies them to and from
-// this value; the avatar and catalogue rules take it as input.
+// Class representing the look of one pet: one int per attribute plus the name, each starting at
+// its value before any pet is loaded. The game core holds the one shared look and its globals;
+// the avatar and catalogue rules take a look as input.
 struct Appearance {
-  int body = 0;
-  int head = 0;
-  int eyesStyle = 0;
-  int eyesColor = 0;
-  int hairStyle = 0;
-  int hairColor = 0;
-  int useWig = 0;  // 0 own hair, 1 built-in wig, 2 bought wig
-  int wigStyle = -1;
-  int wigColor = -1;
-  int mouth = 0;
-  int accesorioBoca = 0;  // 0 the mouth, 1 the pacifier
-  int chupeteStyle = 0;
-  int chupeteColor = 0;
-  int arms = 0;
-  int diaper = -1;
-  int diaperColor = -1;       // -1 the plain diaper picture
-  int accesorioClothes = -1;  // 0 dress, 1 shirt
-  int clothes = -1;
-  int clothesColor = -1;
-  int accesorioCuello = -1;  // 0 bib, 1 collar, 2 bow tie
-  int CuelloAccesorio = -1;
-  int accesorioCabello = -1;  // 0 hair ornament, 1 crown
-  int chongo = -1;
-  int crown = -1;
-  int accesorioOjos = -1;  // 0 mask, 1 glasses
-  int mask = -1;
-  int lentsStyle = -1;
-  int lentsColor = -1;
-  int lentsColorGlass = -1;
+#define VOBI_LOOK_FIELD(attribute, key, initial) int attribute = initial;
+  VOBI_LOOK_ATTRIBUTES(VOBI_LOOK_FIELD)
+#undef VOBI_LOOK_FIELD
   std::string name;
 
   // Reads every attribute and the name from a pet record. A missing key reads as 0 (the name as

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/data/dictionary.hpp"
+#include "game/rules/look_attributes.hpp"
 
 namespace game {
 
@@ -21,35 +22,11 @@ inline constexpr char kRecordTemplate[] = "VobiSample.plist";
 // Keys of one pet record in the roster file.
 namespace keys {
 inline constexpr char kName[] = "name";
-inline constexpr char kBody[] = "body";
-inline constexpr char kHead[] = "head";
-inline constexpr char kEyesStyle[] = "eyesStyle";
-inline constexpr char kEyesColor[] = "eyesColor";
-inline constexpr char kHairStyle[] = "hairStyle";
-inline constexpr char kHairColor[] = "hairColor";
-inline constexpr char kUseWig[] = "useWig";
-inline constexpr char kWigStyle[] = "wigStyle";
-inline constexpr char kWigColor[] = "wigColor";
-inline constexpr char kMouth[] = "mouth";
-inline constexpr char kAccesorioBoca[] = "accesorioBoca";
-inline constexpr char kChupeteStyle[] = "chupeteStyle";
-inline constexpr char kChupeteColor[] = "chupeteColor";
-inline constexpr char kArms[] = "arms";
-inline constexpr char kDiaper[] = "diaper";
-inline constexpr char kDiaperColor[] = "diaperColor";
-inline constexpr char kAccesorioClothes[] = "accesorioClothes";
-inline constexpr char kClothes[] = "clothes";
-inline constexpr char kClothesColor[] = "clothesColor";
-inline constexpr char kAccesorioCuello[] = "accesorioCuello";
-inline constexpr char kCuelloAccesorio[] = "CuelloAccesorio";
-inline constexpr char kAccesorioCabello[] = "accesorioCabello";
-inline constexpr char kChongo[] = "chongo";
-inline constexpr char kCrown[] = "crown";
-inline constexpr char kAccesorioOjos[] = "accesorioOjos";
-inline constexpr char kMask[] = "mask";
-inline constexpr char kLentsStyle[] = "lentsStyle";
-inline constexpr char kLentsColor[] = "lentsColor";
-inline constexpr char kLentsColorGlass[] = "lentsColorGlass";
+// The appearance keys (kBody "body", kCuelloAccesorio "CuelloAccesorio", ...), one for each
+// attribute of the list in game/rules/look_attributes.hpp.
+#define VOBI_LOOK_KEY(attribute, key, initial) inline constexpr char key[] = #attribute;
+VOBI_LOOK_ATTRIBUTES(VOBI_LOOK_KEY)
+#undef VOBI_LOOK_KEY
 
 inline constexpr char kDayCreation[] = "dayCreation";
 inline constexpr char kMonthCreation[] = "monthCreation";

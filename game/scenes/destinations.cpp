@@ -14,10 +14,10 @@
 namespace game {
 namespace {
 
-// A room opened from the roster (entry global 1) goes back there; from the hub, to the hub.
-std::shared_ptr<engine::Scene> roomStandIn(const char* place, int entryGlobal) {
-  if (entryGlobal == 1) return PlaceholderScene::scene(place, [] { return rosterScene(); });
-  return PlaceholderScene::scene(place, [] { return hubScene(); });
+// A room opened from the roster goes back there; from the hub, to the hub.
+std::shared_ptr<engine::Scene> roomStandIn(const char* place, RoomEntry from) {
+  if (from == RoomEntry::Roster) return PlaceholderScene::scene(place, rosterScene);
+  return PlaceholderScene::scene(place, hubScene);
 }
 
 }  // namespace
@@ -38,23 +38,27 @@ std::shared_ptr<engine::Scene> createScene() {
   return CreateVobi::scene();
 }
 
-std::shared_ptr<engine::Scene> bathroomScene() {
-  return BathroomVobi::scene();
-}
-
-std::shared_ptr<engine::Scene> kitchenScene() {
-  return roomStandIn("FoodVobi", VobiFoodFrom);
-}
-
-std::shared_ptr<engine::Scene> sickRoomScene() {
-  return roomStandIn("SickVobi", VobiSickFrom);
-}
-
 std::shared_ptr<engine::Scene> memoryGameScene() {
   return MiniGameMemory::scene();
 }
 
-std::shared_ptr<engine::Scene> shopScene() {
+std::shared_ptr<engine::Scene> bathroomScene(RoomEntry from) {
+  VobiBarthroomFrom = static_cast<int>(from);
+  return BathroomVobi::scene();
+}
+
+std::shared_ptr<engine::Scene> kitchenScene(RoomEntry from) {
+  VobiFoodFrom = static_cast<int>(from);
+  return roomStandIn("FoodVobi", from);
+}
+
+std::shared_ptr<engine::Scene> sickRoomScene(RoomEntry from) {
+  VobiSickFrom = static_cast<int>(from);
+  return roomStandIn("SickVobi", from);
+}
+
+std::shared_ptr<engine::Scene> shopScene(ShopEntry from) {
+  ShopFrom = static_cast<int>(from);
   return FashionShop::scene();
 }
 

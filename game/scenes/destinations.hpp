@@ -9,16 +9,23 @@
 
 namespace game {
 
+// Where a care room is entered from: the activity hub (the room shows its demonstration pet and
+// goes back to the hub) or the roster (the selected pet, and back to the roster). The values are
+// those of the rooms' entry globals.
+enum class RoomEntry { Hub = 0, Roster = 1 };
+// Who opens the shop, where its back button returns; the values are those of ShopFrom.
+enum class ShopEntry { Home = 0, Roster = 1, Create = 2 };
+
 std::shared_ptr<engine::Scene> homeScene();
 std::shared_ptr<engine::Scene> hubScene();
-// The rooms read their entry global (VobiBarthroomFrom, VobiFoodFrom, VobiSickFrom).
 std::shared_ptr<engine::Scene> rosterScene();
 std::shared_ptr<engine::Scene> createScene();
-std::shared_ptr<engine::Scene> bathroomScene();
-std::shared_ptr<engine::Scene> kitchenScene();
-std::shared_ptr<engine::Scene> sickRoomScene();
 std::shared_ptr<engine::Scene> memoryGameScene();
-// The shop reads ShopFrom (0 home, 1 roster, 2 create scene) for its way back.
-std::shared_ptr<engine::Scene> shopScene();
+// Each sets its entry global (VobiBarthroomFrom, VobiFoodFrom, VobiSickFrom; ShopFrom) from
+// `from` and makes the scene, which reads it.
+std::shared_ptr<engine::Scene> bathroomScene(RoomEntry from);
+std::shared_ptr<engine::Scene> kitchenScene(RoomEntry from);
+std::shared_ptr<engine::Scene> sickRoomScene(RoomEntry from);
+std::shared_ptr<engine::Scene> shopScene(ShopEntry from);
 
 }  // namespace game

@@ -243,8 +243,7 @@ void HomeVobi::goSelectVobi() {
 void HomeVobi::showStore() {
   if (leaving()) return;
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  ShopFrom = 0;
-  leave(shopScene, AdMoment::HomeShop);
+  leave([] { return shopScene(ShopEntry::Home); }, AdMoment::HomeShop);
 }
 
 std::string HomeVobi::videoChannelUrl() {

@@ -22,19 +22,17 @@ struct Stage {
   const char* normal;
   const char* pressed;
   int tag;
-  // The destination, and the entry global it reads, set to 0 (the demonstration pet) for the
-  // rooms.
+  // The destination; the rooms opened here show their demonstration pet.
   std::shared_ptr<engine::Scene> (*destination)();
-  int* entryGlobal;
 };
 
 // In strip order from the left; the tag names the stage a button stands for.
 constexpr Stage kStages[] = {
-    {"stage1.png", "stage1_.png", kHubRosterStage, rosterScene, nullptr},
-    {"stage3.png", "stage3_.png", kHubKitchenStage, kitchenScene, &VobiFoodFrom},
-    {"stage2.png", "stage2_.png", kHubBathroomStage, bathroomScene, &VobiBarthroomFrom},
-    {"stage4.png", "stage4_.png", kHubSickRoomStage, sickRoomScene, &VobiSickFrom},
-    {"stageMemoryGame.png", "stageMemoryGame_.png", kHubMemoryGameStage, memoryGameScene, nullptr},
+    {"stage1.png", "stage1_.png", kHubRosterStage, rosterScene},
+    {"stage3.png", "stage3_.png", kHubKitchenStage, [] { return kitchenScene(RoomEntry::Hub); }},
+    {"stage2.png", "stage2_.png", kHubBathroomStage, [] { return bathroomScene(RoomEntry::Hub); }},
+    {"stage4.png", "stage4_.png", kHubSickRoomStage, [] { return sickRoomScene(RoomEntry::Hub); }},
+    {"stageMemoryGame.png", "stageMemoryGame_.png", kHubMemoryGameStage, memoryGameScene},
 };
 
 const Stage* stageTagged(int tag) {
@@ -156,7 +154,6 @@ void SelectStage::actionStage(engine::MenuItem* sender) {
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
   const bool tryAd = hubStageTap(stage->tag, adsEnabled(), gameRng(), saveSink());
   const std::optional<AdMoment> moment = tryAd ? hubStageMoment(stage->tag) : std::nullopt;
-  if (stage->entryGlobal) *stage->entryGlobal = 0;
   if (leave(stage->destination, moment)) hubInterstitialShown(saveSink());
 }
 

@@ -64,19 +64,18 @@ bool english() {
   return Idioma == 1;
 }
 
-// Where a tapped card leads in a care mode: the room, the entry global it reads (set to 1: the
-// roster's pet) and the interstitial moment on the way.
+// Where a tapped card leads in a care mode: the room (entered with the roster's pet) and the
+// interstitial moment on the way.
 struct CareRoute {
   int mode;
-  int* entryGlobal;
   AdMoment moment;
-  std::shared_ptr<engine::Scene> (*room)();
+  std::shared_ptr<engine::Scene> (*room)(RoomEntry);
 };
 
-const CareRoute kCareRoutes[] = {
-    {SelectVobi::kModeBath, &VobiBarthroomFrom, AdMoment::RosterBath, bathroomScene},
-    {SelectVobi::kModeFood, &VobiFoodFrom, AdMoment::RosterFood, kitchenScene},
-    {SelectVobi::kModeSick, &VobiSickFrom, AdMoment::RosterSick, sickRoomScene},
+constexpr CareRoute kCareRoutes[] = {
+    {SelectVobi::kModeBath, AdMoment::RosterBath, bathroomScene},
+    {SelectVobi::kModeFood, AdMoment::RosterFood, kitchenScene},
+    {SelectVobi::kModeSick, AdMoment::RosterSick, sickRoomScene},
 };
 
 // An endless frame animation over "<base>0.png" .. "<base>(frames-1).png", every frame the size
@@ -511,8 +510,7 @@ void SelectVobi::actionSelect(engine::MenuItem* sender) {
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
   for (const CareRoute& route : kCareRoutes) {
     if (route.mode != careMode_) continue;
-    *route.entryGlobal = 1;
-    leave(route.room, route.moment);
+    leave([&route] { return route.room(RoomEntry::Roster); }, route.moment);
     return;
   }
   leave(createScene);
@@ -537,8 +535,7 @@ void SelectVobi::actionAdd(engine::MenuItem* sender) {
 void SelectVobi::showStore(engine::MenuItem*) {
   if (leaving()) return;
   engine::Audio::shared().playEffect("soundBtnPlay.mp3");
-  ShopFrom = 1;
-  leave(shopScene, AdMoment::RosterShop);
+  leave([] { return shopScene(ShopEntry::Roster); }, AdMoment::RosterShop);
 }
 
 void SelectVobi::actionBack(engine::MenuItem*) {

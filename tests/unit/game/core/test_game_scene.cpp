@@ -16,7 +16,7 @@
 #include "engine/services/audio.hpp"
 #include "game/core/scene_helpers.hpp"
 #include "game/core/shared_state.hpp"
-#include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 #include "unit/game/game_test_support.hpp"
 
 namespace {
@@ -34,31 +34,20 @@ class ProbeScene : public game::GameScene {
   void onBack() override { ++backs; }
 };
 
-class GameSceneTest : public engine_test::EngineTest {
+class GameSceneTest : public game_test::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    game::resetSharedState();
+    GameTest::SetUp();
     game::showAdsGame = 1;
     engine::Ads& ads = engine::Ads::shared();
-    ads.reset();
     ads.init();
     for (const char* placement : {"bannerBathroom", "intersticial1", "intersticial2"})
       ads.cache(placement);
-    engine::Audio::shared().reset();
     auto [scene, layer] = game::sceneAndLayer<ProbeScene>();
     probe_ = layer;
     engine::Director::getInstance().runWithScene(scene);
     frames(1);
   }
-  void TearDown() override {
-    engine::setBackGestureHandler({});
-    engine::Ads::shared().reset();
-    engine::Audio::shared().reset();
-    game::resetSharedState();
-    EngineTest::TearDown();
-  }
-
   static bool bannerShows() {
     std::vector<std::string> shown = engine::Ads::shared().visibleBanners();
     return std::find(shown.begin(), shown.end(), "bannerBathroom") != shown.end();

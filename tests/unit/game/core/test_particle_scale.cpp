@@ -5,11 +5,11 @@
 
 #include "game/core/particle_scale.hpp"
 #include "game/core/shared_state.hpp"
-#include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 
 namespace {
 
-class ParticleScaleTest : public engine_test::EngineTest {
+class ParticleScaleTest : public game_test::GameTest {
  protected:
   std::shared_ptr<engine::ParticleSystem> effect(int mode) {
     std::ofstream(dir_ / "fx.plist")
@@ -24,10 +24,6 @@ class ParticleScaleTest : public engine_test::EngineTest {
         << "<key>endRadius</key><real>60</real><key>endRadiusVariance</key><real>3</real>"
         << "<key>duration</key><real>-1</real></dict></plist>\n";
     return engine::ParticleSystem::create("fx.plist");
-  }
-  void TearDown() override {
-    game::resetSharedState();
-    EngineTest::TearDown();
   }
 };
 

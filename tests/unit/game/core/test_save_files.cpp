@@ -12,6 +12,7 @@
 #include "engine/data/preferences.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "unit/game/game_fixture.hpp"
 #include "unit/game/game_test_support.hpp"
 
 namespace {
@@ -37,14 +38,10 @@ class LaunchSaveData : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    game::resetSharedState();
-    game::resetSaveFiles();
-    engine::FilePaths::shared().setWritablePath(dir_.string());
-    engine::Preferences::shared().reset();
-    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
+    game_test::resetGameServices(dir_);
   }
   void TearDown() override {
-    engine::Preferences::shared().reset();
+    game_test::releaseGameServices();
     fs::remove_all(dir_);
   }
   void write(const std::string& file, const std::string& body) {

@@ -8,24 +8,19 @@
 #include <utility>
 
 #include "engine/scene/layer.hpp"
-#include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 
 namespace {
 
 using engine::Size;
 using engine::Vec2;
 
-class SceneHelpersTest : public engine_test::EngineTest {
+class SceneHelpersTest : public game_test::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    game::resetSharedState();
+    GameTest::SetUp();
     game::winSize = {1000, 500};
     game::factorScale = 0.5f;
-  }
-  void TearDown() override {
-    game::resetSharedState();
-    EngineTest::TearDown();
   }
 };
 

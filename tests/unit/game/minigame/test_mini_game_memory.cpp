@@ -19,6 +19,7 @@
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
 #include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 #include "unit/game/game_test_support.hpp"
 
 namespace {
@@ -26,17 +27,12 @@ namespace {
 using engine::MenuItem;
 using engine::Vec2;
 
-class MemoryScene : public engine_test::EngineTest {
+class MemoryScene : public game_test::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    game::resetSharedState();
+    GameTest::SetUp();
     game::winSize = {1368, 912};
     game::factorScale = 1;
-    engine::FilePaths::shared().setWritablePath(dir_.string());
-    engine::Preferences::shared().reset();
-    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
-    engine::Audio::shared().reset();
     // The easy grid and the buttons a finger needs to find; everything else may be missing.
     picture("pixelTransBlack.png", 8, 8);
     picture("TarjetasGame.png", 170, 230);
@@ -51,11 +47,6 @@ class MemoryScene : public engine_test::EngineTest {
     picture("reload.png", 200, 200);
     picture("Pochinita.png", 600, 780);
     picture("PochinitoMemoryGame.png", 400, 1);
-  }
-
-  void TearDown() override {
-    engine::Preferences::shared().reset();
-    EngineTest::TearDown();
   }
 
   game::MiniGameMemory& start() {

@@ -22,36 +22,21 @@
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
 #include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 #include "unit/game/game_test_support.hpp"
 
 namespace room_test {
 
 using engine::Vec2;
 
-class RoomTest : public engine_test::EngineTest {
+class RoomTest : public game_test::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    game::resetSharedState();
-    game::resetSaveFiles();
+    GameTest::SetUp();
     engine::FilePaths::shared().setResourceDir(VOBI_RESOURCES_DIR);
-    engine::FilePaths::shared().setWritablePath(dir_.string() + "/");
-    engine::Preferences::shared().reset();
-    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
-    game::_pathDicAllVobi = (dir_ / "Data_AllVobi.plist").string();
-    game::DicAllVobi = engine::Dictionary::create();
-    game::showAdsGame = 0;
-    engine::Ads::shared().reset();
-    engine::Audio::shared().reset();
     engine::LocalClock::shared().startAt(*engine::LocalClock::parseLocal("2024-05-10 09:30:15"));
     srand48(7);
     useView({1368, 912});
-  }
-
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Preferences::shared().reset();
-    engine::LocalClock::shared().reset();
   }
 
   // A view of this size, with the scale the home scene would give it.

@@ -11,33 +11,16 @@
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
 #include "game/scenes/select_vobi.hpp"
-#include "unit/engine/engine_fixture.hpp"
+#include "unit/game/game_fixture.hpp"
 
 namespace {
 
-class RosterSounds : public engine_test::EngineTest {
+class RosterSounds : public game_test::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    game::resetSharedState();
-    game::resetSaveFiles();
-    game::showAdsGame = 0;
+    GameTest::SetUp();
     game::winSize = {1368, 912};
     game::factorScale = 1;
-    engine::FilePaths::shared().setWritablePath(dir_.string() + "/");
-    game::_pathDicAllVobi = (dir_ / "Data_AllVobi.plist").string();
-    engine::Preferences::shared().reset();
-    engine::Preferences::shared().open((dir_ / "Preferences.plist").string());
-    engine::LocalClock::shared().startAt(*engine::LocalClock::parseLocal("2024-05-06 10:00"));
-    engine::Audio::shared().stopAllEffects();
-    engine::Audio::shared().stopBackgroundMusic();
-  }
-  void TearDown() override {
-    engine::Audio::shared().stopAllEffects();
-    engine::LocalClock::shared().reset();
-    engine::Preferences::shared().reset();
-    game::resetSharedState();
-    EngineTest::TearDown();
   }
 
   // A pet created long ago whose only wishes are the given ones.
