@@ -59,11 +59,10 @@ class CreateVobi : public GameScene, public engine::ScrollViewDelegate {
   void prepareLat1();
   void prepareLat2();
   void prepareLat3();
-  void Lat1Ready() { lists_.latReady(1); }
-  void Lat2Ready() { lists_.latReady(2); }
-  void Lat3Ready() { lists_.latReady(3); }
+  void Lat1Ready() { lists_.hidePanel(1); }
+  void Lat2Ready() { lists_.hidePanel(2); }
+  void Lat3Ready() { lists_.hidePanel(3); }
   void hideLateral(engine::MenuItem* sender);
-  void animeteScrollLateralFinish() { lists_.animeteScrollLateralFinish(); }
   void scrollToOption(engine::MenuItem* sender) { lists_.scrollToOption(sender); }
   void scrollViewDidScroll(engine::ScrollView* view) override;
 

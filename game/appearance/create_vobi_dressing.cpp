@@ -132,7 +132,7 @@ void CreateVobi::openList(OptionList list) {
     }
   }
   lists_.setBusy();
-  lists_.createListScroll(
+  lists_.fillPanel(
       *this, recipe.panel, recipe, buttons,
       [this, list](const ListButton& b) { return handlerFor(list, b); },
       [this](engine::MenuItem* s) { setNoSelect(s); });

@@ -54,8 +54,8 @@ class FashionShop : public GameScene, public engine::ScrollViewDelegate {
   // --- the panels ---
   void prepareLat1();
   void prepareLat2();
-  void Lat1Ready() { lists_.latReady(1); }
-  void Lat2Ready() { lists_.latReady(2); }
+  void Lat1Ready() { lists_.hidePanel(1); }
+  void Lat2Ready() { lists_.hidePanel(2); }
   void scrollToOption(engine::MenuItem* sender) { lists_.scrollToOption(sender); }
   void scrollViewDidScroll(engine::ScrollView* view) override;
 

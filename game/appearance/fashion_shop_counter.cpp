@@ -135,8 +135,8 @@ void FashionShop::openList(OptionList list) {
         return [this](engine::MenuItem* s) { setWig(s); };
     }
   };
-  lists_.createListScroll(*this, recipe.panel, recipe, buttons, handlerFor,
-                          [this](engine::MenuItem* s) { setNoSelect(s); });
+  lists_.fillPanel(*this, recipe.panel, recipe, buttons, handlerFor,
+                   [this](engine::MenuItem* s) { setNoSelect(s); });
   markOwned();
 }
 

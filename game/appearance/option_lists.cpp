@@ -64,7 +64,7 @@ OptionListsGeometry OptionListsGeometry::measure(const OptionListsStyle& style, 
   g.bottom = bottom;
   g.home = cache.sizeOf("btnHome1.png");
   g.bar = cache.sizeOf("bgbarraSuperior.png");
-  g.lateral = cache.sizeOf("bgbarraLateral1.png");
+  g.panelPicture = cache.sizeOf("bgbarraLateral1.png");
   g.step = cache.sizeOf(style.stepPicture);
   g.barButton = cache.sizeOf(style.barButton);
   g.barArrow = cache.sizeOf("btnArrowDer.png");
@@ -97,19 +97,19 @@ engine::Vec2 OptionListsGeometry::barViewOrigin() const {
 }
 
 float OptionListsGeometry::panelScaleX() const {
-  return stretch(home.width * f, lateral.width);
+  return stretch(home.width * f, panelPicture.width);
 }
 
 float OptionListsGeometry::panelScaleY() const {
-  return stretch(win.height - bottom - home.height * f, lateral.height);
+  return stretch(win.height - bottom - home.height * f, panelPicture.height);
 }
 
 float OptionListsGeometry::panelWidth() const {
-  return lateral.width * panelScaleX();
+  return panelPicture.width * panelScaleX();
 }
 
 float OptionListsGeometry::panelHeight() const {
-  return lateral.height * panelScaleY();
+  return panelPicture.height * panelScaleY();
 }
 
 engine::Vec2 OptionListsGeometry::panelCentre(int panel) const {
@@ -295,15 +295,14 @@ std::shared_ptr<engine::MenuItem> OptionLists::makeTouchCatcher(Handler handler)
   return catcher;
 }
 
-void OptionLists::createListScroll(engine::Node& layer, int panel, const ListRecipe& recipe,
-                                   const std::vector<ListButton>& buttons,
-                                   const HandlerFor& handlerFor, Handler noneHandler) {
+void OptionLists::fillPanel(engine::Node& layer, int panel, const ListRecipe& recipe,
+                            const std::vector<ListButton>& buttons, const HandlerFor& handlerFor,
+                            Handler noneHandler) {
   engine::ScrollView* view = panelView(panel);
   if (!view) return;
   if (style_.slideGuard) {
-    layer.runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kSlideSeconds),
-         engine::CallFunc::create([this] { animeteScrollLateralFinish(); })}));
+    layer.runAction(engine::Sequence::create({engine::DelayTime::create(kSlideSeconds),
+                                              engine::CallFunc::create([this] { clearBusy(); })}));
   }
   slidePanel(panel, true);
 
@@ -399,14 +398,14 @@ void OptionLists::scrollViewDidScroll(engine::ScrollView* view) {
   }
 }
 
-void OptionLists::removeAllScrollItems(const std::vector<std::shared_ptr<engine::Node>>& children) {
+void OptionLists::emptyList(const std::vector<std::shared_ptr<engine::Node>>& children) {
   // Copied first: emptying a child must not disturb the list being walked.
   const std::vector<std::shared_ptr<engine::Node>> holders = children;
   for (const auto& holder : holders)
     holder->removeAllChildren();
 }
 
-void OptionLists::latReady(int panel) {
+void OptionLists::hidePanel(int panel) {
   engine::Sprite* bg = panelBackground(panel);
   engine::ScrollView* view = panelView(panel);
   if (bg) {
@@ -417,7 +416,7 @@ void OptionLists::latReady(int panel) {
   if (view) {
     view->stopAllActions();
     view->setPosition(geo_.hiddenPanelViewX(), geo_.bottom);
-    removeAllScrollItems(view->getChildren());
+    emptyList(view->getChildren());
   }
   showArrow(2 * panel, false);
   showArrow(2 * panel + 1, false);

@@ -42,12 +42,12 @@ struct OptionListsStyle {
 struct OptionListsGeometry {
   engine::Size win;
   float f = 1;
-  float rightMargin = 0;  // the banner's width and a gap when ads are on
-  float bottom = 0;       // the panels' bottom edge
-  engine::Size home;      // the home button
-  engine::Size bar;       // the top bar picture
-  engine::Size lateral;   // panel 1's background
-  engine::Size step;      // the list button of OptionListsStyle::stepPicture
+  float rightMargin = 0;      // the banner's width and a gap when ads are on
+  float bottom = 0;           // the panels' bottom edge
+  engine::Size home;          // the home button
+  engine::Size bar;           // the top bar picture
+  engine::Size panelPicture;  // panel 1's background
+  engine::Size step;          // the list button of OptionListsStyle::stepPicture
   engine::Size barButton;
   engine::Size barArrow;
   engine::Size panelArrow;
@@ -137,17 +137,17 @@ class OptionLists {
   // Fills panel `panel` with the recipe's buttons (and its none button, calling `noneHandler`),
   // slides the panel in over 0.3 s and shows the top of the list. With the slide guard the busy
   // flag clears when the slide ends; `layer` runs that timer.
-  void createListScroll(engine::Node& layer, int panel, const ListRecipe& recipe,
-                        const std::vector<ListButton>& buttons, const HandlerFor& handlerFor,
-                        Handler noneHandler);
+  void fillPanel(engine::Node& layer, int panel, const ListRecipe& recipe,
+                 const std::vector<ListButton>& buttons, const HandlerFor& handlerFor,
+                 Handler noneHandler);
   // The arrows' handler: pages the bar or a panel by one step, animated.
   void scrollToOption(engine::MenuItem* sender);
   // Shows and hides the arrows of the view that scrolled.
   void scrollViewDidScroll(engine::ScrollView* view);
   // Empties a list: every child of each of a scroll view's children is removed.
-  static void removeAllScrollItems(const std::vector<std::shared_ptr<engine::Node>>& children);
+  static void emptyList(const std::vector<std::shared_ptr<engine::Node>>& children);
   // Hides panel k at once (off screen, emptied, arrows hidden).
-  void latReady(int panel);
+  void hidePanel(int panel);
   // Lays the touch catcher over the screen right of `openPanels` panels, shown and enabled.
   void layTouchCatcher(int openPanels);
   // Closes everything: the catcher off, the bar's open mark cleared, every panel sliding out over
@@ -162,7 +162,7 @@ class OptionLists {
   // --- the busy flag: set while a list slides in ---
   bool busy() const { return busy_; }
   void setBusy() { busy_ = true; }
-  void animeteScrollLateralFinish() { busy_ = false; }
+  void clearBusy() { busy_ = false; }
 
   // --- parts, for the scene and its tests ---
   engine::ScrollView* panelView(int panel) const;

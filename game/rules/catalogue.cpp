@@ -79,25 +79,25 @@ void valuesFromEntry(BoughtItem& item, const engine::Dictionary& entry) {
   }
 }
 
-// Marks per marker mode: 1 every item, 2 item 1, 3 item 0, 4 items 0 to 3.
-bool marked(int mode, int i) {
+bool marked(MarkerMode mode, int i) {
   switch (mode) {
-    case 1:
-      return true;
-    case 2:
-      return i == 1;
-    case 3:
-      return i == 0;
-    case 4:
-      return i >= 0 && i <= 3;
-    default:
+    case MarkerMode::None:
       return false;
+    case MarkerMode::Every:
+      return true;
+    case MarkerMode::SecondItem:
+      return i == 1;
+    case MarkerMode::FirstItem:
+      return i == 0;
+    case MarkerMode::FirstFour:
+      return i >= 0 && i <= 3;
   }
+  return false;
 }
 
 // The fields both kinds of list set alike; the shop's lists have no markers.
-ListRecipe recipe(O list, bool shop, int panel, int count, std::string prefix, int iconRule,
-                  int noneTag, int markerMode) {
+ListRecipe recipe(O list, bool shop, int panel, int count, std::string prefix, IconRule iconRule,
+                  int noneTag, MarkerMode markerMode) {
   ListRecipe s;
   s.list = list;
   s.shop = shop;
@@ -112,13 +112,17 @@ ListRecipe recipe(O list, bool shop, int panel, int count, std::string prefix, i
   return s;
 }
 
-ListRecipe createRecipe(O list, int panel, int count, std::string prefix, int iconRule, int noneTag,
-                        int markerMode) {
+ListRecipe createRecipe(O list, int panel, int count, std::string prefix, IconRule iconRule,
+                        int noneTag = 0, MarkerMode markerMode = MarkerMode::None) {
   return recipe(list, false, panel, count, std::move(prefix), iconRule, noneTag, markerMode);
 }
 
-ListRecipe shopRecipe(O list, int panel, int count, std::string prefix, int iconRule, int noneTag) {
-  return recipe(list, true, panel, count, std::move(prefix), iconRule, noneTag, 0);
+ListRecipe shopRecipe(O list, int panel, int count, std::string prefix, IconRule iconRule,
+                      int noneTag, int iconStyle = 0) {
+  ListRecipe s =
+      recipe(list, true, panel, count, std::move(prefix), iconRule, noneTag, MarkerMode::None);
+  s.iconStyle = iconStyle;
+  return s;
 }
 
 int boughtCount(const engine::Dictionary& purchases, PurchaseSection section) {
@@ -170,19 +174,19 @@ ListButton createButton(const ListRecipe& s, int i, const Appearance& look,
   b.tag = i;
   const std::string& p = s.prefix;
   switch (s.iconRule) {
-    case 0:
+    case IconRule::Numbered:
       b.icon = num(p, i);
       break;
-    case 1:
+    case IconRule::NumberedFirstCut:
       b.icon = num(p, i, "_0.png");
       break;
-    case 2:
+    case IconRule::MouthKinds:
       b.icon = i == 0 ? "btnOption3.png" : "btnOption3_.png";
       break;
-    case 3:
+    case IconRule::Diapers:
       b.icon = i == kColouredDiaper ? num(p, i, "_0.png") : num(p, i);
       break;
-    case 4: {
+    case IconRule::Clothes: {
       const int shirtCount = static_cast<int>(shirts.size());
       if (i == 0) {
         b.icon = "btnOption6_.png";
@@ -194,13 +198,13 @@ ListButton createButton(const ListRecipe& s, int i, const Appearance& look,
       if (b.bought) b.icon = "btn" + b.bought->key;
       break;
     }
-    case 5:
+    case IconRule::NeckKinds:
       b.icon = i == 0 ? "btnOption7_.png" : i == 1 ? "btnOption7.png" : "btnCorbatin0.png";
       break;
-    case 6:
+    case IconRule::HeadPieceKinds:
       b.icon = i == 0 ? "btnOption8.png" : "btnOption8_.png";
       break;
-    case 7:
+    case IconRule::EyePieces:
       if (i == 0) {
         b.icon = "btnOption9.png";
       } else if (i == 1) {
@@ -211,14 +215,14 @@ ListButton createButton(const ListRecipe& s, int i, const Appearance& look,
         b.overlay = num("btnLentsGlass", b.bought->lentsStyle, "_0.png");
       }
       break;
-    case 8:
+    case IconRule::GlassTints:
       b.icon = "btnLents" + p + ".png";
       b.overlay = num("btnLentsGlass", look.lentsStyle, i);
       break;
-    case 9:
+    case IconRule::HairKinds:
       b.icon = i == 0 ? "btnOption4.png" : "btnOption4_.png";
       break;
-    case 10:
+    case IconRule::Wigs:
       if (i < kWigStyleCount) {
         b.icon = num("btnWig", i, "_0.png");
       } else if (i - kWigStyleCount < static_cast<int>(wigs.size())) {
@@ -241,22 +245,19 @@ ListButton shopButton(const ListRecipe& s, int i) {
   b.tag = i;
   const std::string& p = s.prefix;
   switch (s.iconRule) {
-    case 0:
-    case 6:
+    case IconRule::Numbered:
       b.icon = num(p, i);
       break;
-    case 1:
+    case IconRule::NumberedFromOne:
       b.icon = num(p, i + 1);
       break;
-    case 2:
+    case IconRule::ShopGlassesStyles:
       b.icon = num(p, i + 1, "_4.png");
       b.overlay = num("btnLentsGlass", i + 1, "_0.png");
       break;
-    case 3:
-    case 4:
-    case 5:
-      b.icon = num(p, s.iconRule - 2, i);
-      b.overlay = num("btnLentsGlass", s.iconRule - 2, "_0.png");
+    case IconRule::ShopGlassesColours:
+      b.icon = num(p, s.iconStyle, i);
+      b.overlay = num("btnLentsGlass", s.iconStyle, "_0.png");
       break;
     default:
       break;
@@ -456,86 +457,94 @@ ListRecipe listRecipe(OptionList list, const Appearance& look,
   using S = PurchaseSection;
   switch (list) {
     case O::Bodies:
-      return createRecipe(list, 1, kBodyCount, "btnBody", 0, 0, 0);
+      return createRecipe(list, 1, kBodyCount, "btnBody", IconRule::Numbered);
     case O::Arms:
-      return createRecipe(list, 1, kArmPoseCount, num("btnArms", look.body, "_"), 0, 0, 0);
+      return createRecipe(list, 1, kArmPoseCount, num("btnArms", look.body, "_"),
+                          IconRule::Numbered);
     case O::EyeStyles:
-      return createRecipe(list, 1, kEyeStyleCount, "btnEyesStyle", 1, 0, 1);
+      return createRecipe(list, 1, kEyeStyleCount, "btnEyesStyle", IconRule::NumberedFirstCut, 0,
+                          MarkerMode::Every);
     case O::MouthKinds:
-      return createRecipe(list, 1, 2, "", 2, 0, 1);
+      return createRecipe(list, 1, 2, "", IconRule::MouthKinds, 0, MarkerMode::Every);
     case O::HairKinds:
-      return createRecipe(list, 1, 2, "", 9, 0, 1);
+      return createRecipe(list, 1, 2, "", IconRule::HairKinds, 0, MarkerMode::Every);
     case O::Diapers:
-      return createRecipe(list, 1, kDiaperCount, "btnDiaper", 3, 2, 2);
+      return createRecipe(list, 1, kDiaperCount, "btnDiaper", IconRule::Diapers, 2,
+                          MarkerMode::SecondItem);
     case O::Clothes:
       return createRecipe(list, 1,
                           1 + boughtCount(purchases, S::Shirt) + boughtCount(purchases, S::Dress),
-                          "", 4, 0, 3);
+                          "", IconRule::Clothes, 0, MarkerMode::FirstItem);
     case O::NeckKinds:
-      return createRecipe(list, 1, 3, "", 5, 0, 1);
+      return createRecipe(list, 1, 3, "", IconRule::NeckKinds, 0, MarkerMode::Every);
     case O::HeadPieceKinds:
-      return createRecipe(list, 1, 2, "", 6, 0, 1);
+      return createRecipe(list, 1, 2, "", IconRule::HeadPieceKinds, 0, MarkerMode::Every);
     case O::EyePieces:
-      return createRecipe(list, 1, 2 + boughtCount(purchases, S::Lents), "", 7, 7, 1);
+      return createRecipe(list, 1, 2 + boughtCount(purchases, S::Lents), "", IconRule::EyePieces, 7,
+                          MarkerMode::Every);
     case O::EyeColours:
-      return createRecipe(list, 2, kEyeColourCount, num("btnEyesStyle", look.eyesStyle, "_"), 0, 0,
-                          0);
+      return createRecipe(list, 2, kEyeColourCount, num("btnEyesStyle", look.eyesStyle, "_"),
+                          IconRule::Numbered);
     case O::Mouths:
-      return createRecipe(list, 2, kMouthCount, "btnMouth", 0, 0, 0);
+      return createRecipe(list, 2, kMouthCount, "btnMouth", IconRule::Numbered);
     case O::PacifierStyles:
-      return createRecipe(list, 2, kPacifierStyleCount, "btnChupeStyle", 1, 0, 1);
+      return createRecipe(list, 2, kPacifierStyleCount, "btnChupeStyle", IconRule::NumberedFirstCut,
+                          0, MarkerMode::Every);
     case O::PacifierColours:
       return createRecipe(list, 3, pacifierColourCount(look.chupeteStyle),
-                          num("btnChupeStyle", look.chupeteStyle, "_"), 0, 0, 0);
+                          num("btnChupeStyle", look.chupeteStyle, "_"), IconRule::Numbered);
     case O::Wigs:
-      return createRecipe(list, 2, kWigStyleCount + boughtCount(purchases, S::Wig), "btnWig", 10, 0,
-                          4);
+      return createRecipe(list, 2, kWigStyleCount + boughtCount(purchases, S::Wig), "btnWig",
+                          IconRule::Wigs, 0, MarkerMode::FirstFour);
     case O::WigColours:
       return createRecipe(list, 3, wigColourCount(look.wigStyle), num("btnWig", look.wigStyle, "_"),
-                          0, 1, 0);
+                          IconRule::Numbered, 1);
     case O::HairStyles:
-      return createRecipe(list, 2, kHairStyleCount, "btnHairStyle", 1, 0, 1);
+      return createRecipe(list, 2, kHairStyleCount, "btnHairStyle", IconRule::NumberedFirstCut, 0,
+                          MarkerMode::Every);
     case O::HairColours:
-      return createRecipe(list, 3, kHairColourCount, num("btnHairStyle", look.hairStyle, "_"), 0, 1,
-                          0);
+      return createRecipe(list, 3, kHairColourCount, num("btnHairStyle", look.hairStyle, "_"),
+                          IconRule::Numbered, 1);
     case O::Bibs:
-      return createRecipe(list, 2, neckPieceCount(0), "btnBabero", 0, 4, 0);
+      return createRecipe(list, 2, neckPieceCount(0), "btnBabero", IconRule::Numbered, 4);
     case O::Collars:
-      return createRecipe(list, 2, neckPieceCount(1), "btnCollar", 0, 4, 0);
+      return createRecipe(list, 2, neckPieceCount(1), "btnCollar", IconRule::Numbered, 4);
     case O::BowTies:
-      return createRecipe(list, 2, neckPieceCount(2), "btnCorbatin", 0, 4, 0);
+      return createRecipe(list, 2, neckPieceCount(2), "btnCorbatin", IconRule::Numbered, 4);
     case O::Crowns:
-      return createRecipe(list, 2, kCrownCount, "btnCrown", 0, 6, 0);
+      return createRecipe(list, 2, kCrownCount, "btnCrown", IconRule::Numbered, 6);
     case O::HairOrnaments:
-      return createRecipe(list, 2, kHairOrnamentCount, "btnChongo", 0, 6, 0);
+      return createRecipe(list, 2, kHairOrnamentCount, "btnChongo", IconRule::Numbered, 6);
     case O::Masks:
-      return createRecipe(list, 2, kMaskCount, "btnMask", 0, 0, 0);
+      return createRecipe(list, 2, kMaskCount, "btnMask", IconRule::Numbered);
     case O::FreeGlasses:
-      return createRecipe(list, 2, glassesFrameColourCount(kFreeGlassesStyle), "btnLents0_", 0, 0,
-                          0);
+      return createRecipe(list, 2, glassesFrameColourCount(kFreeGlassesStyle), "btnLents0_",
+                          IconRule::Numbered);
     case O::GlassTints: {
       // The tints of the bought pair chosen in panel 1: its style and frame colour name the
       // icon of every item, the tint changes the glass drawn over it.
       std::string pair = std::to_string(look.lentsStyle) + "_" + std::to_string(look.lentsColor);
-      return createRecipe(list, 2, kGlassTintCount, pair, 8, 0, 0);
+      return createRecipe(list, 2, kGlassTintCount, pair, IconRule::GlassTints);
     }
     case O::DiaperColours:
-      return createRecipe(list, 2, kDiaperColourCount, "btnDiaper1_", 0, 0, 0);
+      return createRecipe(list, 2, kDiaperColourCount, "btnDiaper1_", IconRule::Numbered);
     case O::ShirtColours:
-      return createRecipe(list, 2, kShirtColourCount, "btnShirt0_", 0, 0, 0);
+      return createRecipe(list, 2, kShirtColourCount, "btnShirt0_", IconRule::Numbered);
     case O::ShopDresses:
-      return shopRecipe(list, 1, kShopDressCount, "btnDress", 0, 1);
+      return shopRecipe(list, 1, kShopDressCount, "btnDress", IconRule::Numbered, 1);
     case O::ShopShirts:
-      return shopRecipe(list, 1, kShopShirtCount, "btnShirt", 1, 1);
+      return shopRecipe(list, 1, kShopShirtCount, "btnShirt", IconRule::NumberedFromOne, 1);
     case O::ShopGlassesStyles:
-      return shopRecipe(list, 1, kShopGlassesStyleCount, "btnLents", 2, 0);
+      return shopRecipe(list, 1, kShopGlassesStyleCount, "btnLents", IconRule::ShopGlassesStyles,
+                        0);
     case O::ShopGlassesColours:
       // The style was chosen in panel 1 and is the current glasses style.
-      return shopRecipe(list, 2, kShopGlassesColourCount, "btnLents", look.lentsStyle + 2, 2);
+      return shopRecipe(list, 2, kShopGlassesColourCount, "btnLents", IconRule::ShopGlassesColours,
+                        2, look.lentsStyle);
     case O::ShopWigs:
-      return shopRecipe(list, 1, kShopWigCount, "btnWigShop_", 6, 3);
+      return shopRecipe(list, 1, kShopWigCount, "btnWigShop_", IconRule::Numbered, 3);
   }
-  return createRecipe(list, 1, 0, "", 0, 0, 0);
+  return createRecipe(list, 1, 0, "", IconRule::Numbered);
 }
 
 std::vector<ListButton> listButtons(const ListRecipe& recipe, const Appearance& look,

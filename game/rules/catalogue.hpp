@@ -171,17 +171,39 @@ inline constexpr const char* kMarkerIcon = "btnHexaShopArrow.png";
 std::optional<OptionList> createBarList(int tag);
 std::optional<OptionList> shopTabList(int tab);
 
-// A list as the scroller builds it. `prefix`, `iconRule` and `markerMode` are the raw recipe
-// of the icons; listButtons turns them into pictures.
+// How the icon of item i of a list is made from the recipe's prefix.
+enum class IconRule {
+  Numbered,           // prefix + i + ".png"
+  NumberedFirstCut,   // prefix + i + "_0.png"
+  MouthKinds,         // item 0 "btnOption3.png", the others "btnOption3_.png"
+  Diapers,            // Numbered, but the coloured diaper (item 1) as NumberedFirstCut
+  Clothes,            // item 0 the free shirt "btnOption6_.png", then the bought shirts and dresses
+  NeckKinds,          // "btnOption7_.png", "btnOption7.png", "btnCorbatin0.png"
+  HeadPieceKinds,     // item 0 "btnOption8.png", the others "btnOption8_.png"
+  EyePieces,          // "btnOption9.png", "btnOption9_.png", then the bought glasses with glass
+  GlassTints,         // "btnLents" + prefix + ".png" with the tint i of the worn style over it
+  HairKinds,          // item 0 "btnOption4.png", the others "btnOption4_.png"
+  Wigs,               // the built-in wigs "btnWig%d_0.png", then the bought wigs
+  NumberedFromOne,    // the shop: prefix + (i + 1) + ".png"
+  ShopGlassesStyles,  // the shop: prefix + (i + 1) + "_4.png" with that style's glass over it
+  ShopGlassesColours,  // the shop: prefix + style + "_" + i + ".png" with the style's glass over it
+};
+
+// Which buttons of a list carry the marker that says a further panel opens.
+enum class MarkerMode { None, Every, SecondItem, FirstItem, FirstFour };
+
+// A list as the scroller builds it. `prefix`, `iconRule` and `markerMode` are the recipe of the
+// icons; listButtons turns them into pictures.
 struct ListRecipe {
   OptionList list = OptionList::Bodies;
   bool shop = false;
   int panel = 1;
   int count = 0;
   std::string prefix;
-  int iconRule = 0;
-  int noneTag = 0;  // 0: no none button; otherwise the none button's tag
-  int markerMode = 0;
+  IconRule iconRule = IconRule::Numbered;
+  int iconStyle = 0;  // ShopGlassesColours: the glasses style whose colours are listed
+  int noneTag = 0;    // 0: no none button; otherwise the none button's tag
+  MarkerMode markerMode = MarkerMode::None;
   std::string button;          // hexagon picture of every button of the list
   std::string buttonSelected;  // its selected picture
 };

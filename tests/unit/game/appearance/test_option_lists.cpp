@@ -29,7 +29,7 @@ OptionListsGeometry designGeometry(Size win, float f, float margin) {
   g.rightMargin = margin;
   g.home = {150, 150};
   g.bar = {1218, 150};
-  g.lateral = {150, 762};
+  g.panelPicture = {150, 762};
   g.step = {150, 150};
   g.barButton = {150, 150};
   g.barArrow = {80, 110};
@@ -70,7 +70,7 @@ TEST(OptionListsGeometry, PanelsAreAsWideAsTheHomeButtonAndFillTheHeightBelowThe
 TEST(OptionListsGeometry, AMissingPictureCountsAsScaleOne) {
   OptionListsGeometry g = designGeometry({1368, 912}, 1, 0);
   g.bar = {};
-  g.lateral = {};
+  g.panelPicture = {};
   EXPECT_FLOAT_EQ(g.barScaleX(), 1);
   EXPECT_FLOAT_EQ(g.panelScaleY(), 1);
   EXPECT_FLOAT_EQ(g.panelWidth(), 0);
@@ -133,7 +133,7 @@ class OptionListsTest : public engine_test::UiTest, public engine::ScrollViewDel
     lists_.addPanelViews(*layer_, this);
     lists_.addArrows(*layer_, 5);
     for (int k = 1; k <= 3; ++k)
-      lists_.latReady(k);
+      lists_.hidePanel(k);
   }
 
   void scrollViewDidScroll(engine::ScrollView* view) override { lists_.scrollViewDidScroll(view); }
@@ -143,7 +143,7 @@ class OptionListsTest : public engine_test::UiTest, public engine::ScrollViewDel
     const game::ListRecipe recipe = game::listRecipe(list, look_, *purchases_);
     recipe_ = recipe;
     lists_.setBusy();
-    lists_.createListScroll(
+    lists_.fillPanel(
         *layer_, panel, recipe, game::listButtons(recipe, look_, *purchases_),
         [this](const game::ListButton&) {
           return [this](engine::MenuItem* s) { tapped_.push_back(s->getTag()); };
@@ -236,7 +236,7 @@ TEST_F(OptionListsTest, APanelSlidesInWhileTheBusyFlagIsUpAndHidesAtOnceEmptied)
   EXPECT_FLOAT_EQ(lists_.panelView(2)->getPositionX(), 150);
   EXPECT_FLOAT_EQ(lists_.panelBackground(2)->getPositionX(), 225);
 
-  lists_.latReady(2);
+  lists_.hidePanel(2);
   EXPECT_FLOAT_EQ(lists_.panelView(2)->getPositionX(), -150);
   EXPECT_FLOAT_EQ(lists_.panelBackground(2)->getPositionX(), -75);
   EXPECT_EQ(lists_.panelView(2)->getContainer()->getChildrenCount(), 0u);
@@ -255,7 +255,7 @@ TEST_F(OptionListsTest, SlidingAllOutKeepsTheListsAndAHiddenPanelCannotComeBackB
 
   fill(1, game::OptionList::Bodies);
   frames(5);
-  lists_.latReady(1);  // hidden at once while the new slide runs
+  lists_.hidePanel(1);  // hidden at once while the new slide runs
   frames(30);
   EXPECT_FLOAT_EQ(lists_.panelView(1)->getPositionX(), -150);
 }
@@ -319,7 +319,7 @@ TEST_F(OptionListsTest, TheShopsListsHaveTwoPanelsNoMarkersAndNoBusyFlag) {
   game::Appearance glasses;
   glasses.lentsStyle = 2;
   const auto recipe = game::listRecipe(game::OptionList::ShopGlassesColours, glasses, *purchases_);
-  shop.createListScroll(
+  shop.fillPanel(
       *layer_, 2, recipe, game::listButtons(recipe, glasses, *purchases_),
       [](const game::ListButton&) { return [](engine::MenuItem*) {}; }, [](engine::MenuItem*) {});
   EXPECT_FALSE(shop.busy());
