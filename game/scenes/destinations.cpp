@@ -6,6 +6,7 @@
 #include "game/core/shared_state.hpp"
 #include "game/minigame/mini_game_memory.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
+#include "game/rooms/sick_vobi.hpp"
 #include "game/scenes/home_vobi.hpp"
 #include "game/scenes/placeholder_scene.hpp"
 #include "game/scenes/select_stage.hpp"
@@ -54,7 +55,7 @@ std::shared_ptr<engine::Scene> kitchenScene(RoomEntry from) {
 
 std::shared_ptr<engine::Scene> sickRoomScene(RoomEntry from) {
   VobiSickFrom = static_cast<int>(from);
-  return roomStandIn("SickVobi", from);
+  return SickVobi::scene();
 }
 
 std::shared_ptr<engine::Scene> shopScene(ShopEntry from) {
