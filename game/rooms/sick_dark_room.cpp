@@ -106,10 +106,11 @@ void SickVobi::fadeDark(bool dark) {
 }
 
 void SickVobi::actionLoadDarkScene() {
-  const SickEvents events = progress_.lightsOff(objectDragActive_, gameRng());
+  if (leaving()) return;
+  const SickEvents events = progress_.lightsOff(objectDragActive_ != DragState::None, gameRng());
   if (events.empty()) return;
   audio().stopAllEffects();
-  objectDragActive_ = 2;
+  objectDragActive_ = DragState::Busy;
   engine::TextureCache::getInstance().removeUnusedTextures();
 
   fadeDark(true);
@@ -166,6 +167,7 @@ void SickVobi::addGhost() {
 }
 
 void SickVobi::quitGhost(engine::MenuItem* ghost) {
+  if (leaving()) return;
   const int number = ghost->getTag();
   const SickEvents events = progress_.tapGhost(number, gameRng());
   if (events.empty()) return;
@@ -237,7 +239,7 @@ void SickVobi::exitDarkScene() {
   // A pet healed in the dark keeps its finish: the lamp stays off and the pet does not cry.
   lamp_->setEnabled(!healed);
   show(events);
-  objectDragActive_ = 0;
+  objectDragActive_ = DragState::None;
   if (!healed) audio().playEffect("soundCryVobi.mp3", true);
 }
 

@@ -36,7 +36,9 @@ engine::ActionPtr fadeAndRemove(float wait, float fade) {
 
 void SickVobi::after(float seconds, std::function<void()> step) {
   runAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));
+      {engine::DelayTime::create(seconds), engine::CallFunc::create([this, step = std::move(step)] {
+         if (!leaving()) step();
+       })}));
 }
 
 engine::ParticleSystem* SickVobi::addHealEffect(const std::string& file, Vec2 at, int z) {
@@ -50,7 +52,7 @@ void SickVobi::fadeAwayAfter(engine::Node* node, float seconds, float fade) {
 // --- a medicine reaches its spot ---
 
 void SickVobi::startTreatment(int tag, Spot spot) {
-  objectDragActive_ = 2;
+  objectDragActive_ = DragState::Busy;
   engine::Sprite* tool = medicine(tag);
   if (!tool) return;
   const float f = factorScale;
@@ -119,7 +121,7 @@ void SickVobi::fadeMark(Mark mark) {
 }
 
 void SickVobi::handsFree() {
-  if (!progress_.dark()) objectDragActive_ = 0;
+  if (!progress_.dark()) objectDragActive_ = DragState::None;
 }
 
 // --- plasters ---

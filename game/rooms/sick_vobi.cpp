@@ -22,6 +22,8 @@ namespace ev = sick_event;
 // Where a chosen medicine's button flies to (and its sprite is made), from the pet's centre in
 // design points.
 constexpr Vec2 kMedicineArrival{350, 94};
+// The width of the screen the artwork is laid out for, in design points.
+constexpr float kDesignWidth = 1368;
 
 }  // namespace
 
@@ -62,9 +64,14 @@ void SickVobi::buildFurniture() {
   const engine::Size windowSize = onScreenSize(*window);
   window->setPosition(windowSize.width / 2, H - windowSize.height / 2);
 
-  table_ =
-      addSprite("mesitaSick.png",
-                {measureX("separadorMesitaSickX.png"), measureY("separadorMesitaSickY.png")}, 1);
+  // The bedside table keeps its place beside the bed: its measured distance is from the left
+  // edge of the design screen, so on a wider or narrower window it is taken from the centre,
+  // where the bed stands (the same place on a screen of the design's shape).
+  const float designHalfWidth = kDesignWidth / 2 * factorScale;
+  table_ = addSprite("mesitaSick.png",
+                     {W / 2 + measureX("separadorMesitaSickX.png") - designHalfWidth,
+                      measureY("separadorMesitaSickY.png")},
+                     1);
   const Vec2 bed{W / 2, measureY("separadorBedSickY.png")};
   bedBack_ = addSprite("bedSickPt1.png", bed, 0);
   addSprite("bedSickPt2.png", bed, 2);
@@ -107,7 +114,11 @@ void SickVobi::loadSick() {
     if (m.tag >= 0) mark->setTag(m.tag);
     marks_[m.mark] = std::static_pointer_cast<engine::Sprite>(mark->sharedFromThis());
     if (m.mark == Mark::Headache) {
-      createAnimation(3, "dolorCabezaSick", *mark, 0.3f, -1, false, "animateDolorCabeza", 0);
+      createAnimation({.name = "animateDolorCabeza",
+                       .frames = countedFrameNames(3, "dolorCabezaSick"),
+                       .secondsPerFrame = 0.3f,
+                       .loops = AnimationRecipe::kForever},
+                      *mark);
       mark->runAction(animateNamed("animateDolorCabeza"));
     }
   }
@@ -144,13 +155,24 @@ void SickVobi::buildAnimations() {
   // The healed pet's dance, drawn now so that the visit's draws keep their order.
   const ArmsDance dance = armsDance(gameRng().below(5), body);
   if (engine::Sprite* arms = avatar_.layer(AvatarLayer::Arms)) {
-    createAnimation(dance.frames, *arms, dance.secondsPerFrame, dance.loops, false, "animateHands",
-                    0);
+    createAnimation({.name = "animateHands",
+                     .frames = dance.frames,
+                     .secondsPerFrame = dance.secondsPerFrame,
+                     .loops = dance.loops},
+                    *arms);
   }
   auto syringe = engine::Sprite::create("vacuna0.png");
-  createAnimation(7, "vacuna", *syringe, 0.5f, 1, false, "animateVacuna", 0);
+  createAnimation({.name = "animateVacuna",
+                   .frames = countedFrameNames(7, "vacuna"),
+                   .secondsPerFrame = 0.5f,
+                   .loops = 1},
+                  *syringe);
   auto drop = engine::Sprite::create("gotaVisina0.png");
-  createAnimation(7, "gotaVisina", *drop, 0.1f, 1, false, "animateGotaVisina", 0);
+  createAnimation({.name = "animateGotaVisina",
+                   .frames = countedFrameNames(7, "gotaVisina"),
+                   .secondsPerFrame = 0.1f,
+                   .loops = 1},
+                  *drop);
 }
 
 Vec2 SickVobi::spotPoint(Spot spot) const {
@@ -221,6 +243,7 @@ void SickVobi::show(const SickEvent& event) {
 // --- the kit ---
 
 void SickVobi::openBotiquin() {
+  if (leaving()) return;
   const SickEvents events = progress_.openKit();
   if (events.empty()) return;
   audio().playEffect("soundOptionSup.wav");
@@ -278,6 +301,7 @@ void SickVobi::divisableBtns() {
 // --- choosing a medicine ---
 
 void SickVobi::actionMedicines(engine::MenuItem* button) {
+  if (leaving()) return;
   const SickEvents events = progress_.chooseMedicine(static_cast<Medicine>(button->getTag()));
   if (events.empty()) return;
   if (std::holds_alternative<ev::ChoiceRefused>(events.front())) {
@@ -368,13 +392,12 @@ engine::Sprite* SickVobi::markerOf(int tag) const {
 
 // --- dragging ---
 
-void SickVobi::touchesBegan(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  touchOffset_ = {0, 0};
-  if (objectDragActive_ != 0 || progress_.loading()) return;
-  const Vec2 point = touchToPoint(*touches.front());
-  for (int tag : progress_.offeredForPickUp())
-    isTouchDragObject(medicine(tag), point);
+std::vector<engine::Sprite*> SickVobi::toolsOnOffer() const {
+  std::vector<engine::Sprite*> tools;
+  for (int tag : progress_.offeredForPickUp()) {
+    if (engine::Sprite* sprite = medicine(tag)) tools.push_back(sprite);
+  }
+  return tools;
 }
 
 void SickVobi::onPickUp(engine::Sprite* tool) {
@@ -385,13 +408,9 @@ void SickVobi::onPickUp(engine::Sprite* tool) {
     showHint(spotPoint(*spot), "fingerNone.png", 0);
 }
 
-void SickVobi::touchesMoved(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty() || objectDragActive_ != 1) return;
-  engine::Sprite* tool = dragObject();
-  if (!tool) return;
-  followFinger(touchToPoint(*touches.front()));
-  followWithMarker(*tool);
-  testSpots(*tool);
+void SickVobi::toolMoved(engine::Sprite& tool, Vec2 /*point*/) {
+  followWithMarker(tool);
+  testSpots(tool);
 }
 
 void SickVobi::followWithMarker(engine::Sprite& tool) {
@@ -441,9 +460,8 @@ void SickVobi::testSpots(engine::Sprite& tool) {
   }
 }
 
-void SickVobi::touchesEnded(const std::vector<const engine::Touch*>& /*touches*/) {
-  if (objectDragActive_ == 1 && !progress_.treatmentStarting())
-    sendDragObjectHome(0.3f, dragRestRotation());
+std::optional<float> SickVobi::homeTurn(const engine::Sprite& /*tool*/) const {
+  return dragRestRotation();
 }
 
 // --- healing ---
@@ -472,8 +490,6 @@ void SickVobi::HealedVobi() {
 }
 
 void SickVobi::actionFinish() {
-  if (finished_) return;
-  finished_ = true;
   engine::logMessage("actionFinish");
   finishCareVisit();
   engine::logMessage("Final6");

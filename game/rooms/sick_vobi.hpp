@@ -34,10 +34,6 @@ class SickVobi final : public CareRoom {
   SickVobi();
   bool init();
 
-  void touchesBegan(const std::vector<const engine::Touch*>& touches) override;
-  void touchesMoved(const std::vector<const engine::Touch*>& touches) override;
-  void touchesEnded(const std::vector<const engine::Touch*>& touches) override;
-
   // --- for tests ---
   const SickRoomProgress& progress() const { return progress_; }
   // A target point in window coordinates (the drop point for none).
@@ -70,7 +66,10 @@ class SickVobi final : public CareRoom {
 
  private:
   // --- kit hooks ---
+  std::vector<engine::Sprite*> toolsOnOffer() const override;
   void onPickUp(engine::Sprite* tool) override;
+  void toolMoved(engine::Sprite& tool, engine::Vec2 point) override;
+  std::optional<float> homeTurn(const engine::Sprite& tool) const override;
   void addFinishParticles() override;
   std::shared_ptr<engine::Scene> sameRoomScene() const override;
 
@@ -162,7 +161,6 @@ class SickVobi final : public CareRoom {
   engine::Sprite* coinIcon_ = nullptr;
   engine::Label* coinLabel_ = nullptr;
   engine::Label* coinShadow_ = nullptr;
-  bool finished_ = false;
 };
 
 }  // namespace game

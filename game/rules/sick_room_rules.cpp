@@ -513,10 +513,10 @@ SickEvents SickRoomProgress::finishEye(Spot eye) {
 
 // --- the dark room ---
 
-SickEvents SickRoomProgress::lightsOff(int dragState, Rng& rng) {
+SickEvents SickRoomProgress::lightsOff(bool toolBusy, Rng& rng) {
   // A medicine in the hand or a treatment about to start keeps the light on: the dark would
   // freeze the one and let the other finish unseen.
-  if (dragState != 0 || treating_ != 0 || dark_ || healed_) return {};
+  if (toolBusy || treating_ != 0 || dark_ || healed_) return {};
   dark_ = true;
   lucky_ = rng.below(50) + 1;
   engine::log("coinGhost: %d", lucky_);

@@ -291,9 +291,10 @@ class SickRoomProgress {
   SickEvents finishEye(Spot eye);
 
   // --- the dark room ---
-  // The lamp: with no medicine held or starting (`dragState` 0, the kit's drag state) and the
-  // pet not healed, the room goes dark and a lucky ghost number (r mod 50 + 1) is drawn.
-  SickEvents lightsOff(int dragState, Rng& rng);
+  // The lamp: with no medicine held or busy (`toolBusy`: the kit's drag state is not none) or
+  // starting its treatment, and the pet not healed, the room goes dark and a lucky ghost number
+  // (r mod 50 + 1) is drawn.
+  SickEvents lightsOff(bool toolBusy, Rng& rng);
   // Releases the next ghost (26 per dark period) across a window of `window` size; the ghosts'
   // sizes by kind (index 0 is kind 1), already at the picture scale.
   SickEvents addGhost(Rng& rng, engine::Size window,

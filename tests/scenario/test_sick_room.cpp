@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -534,6 +536,108 @@ TEST(SickRoom, TheRoomIsReachedFromTheHubTheRosterAndTheCreateSceneAndPlayedAgai
   ASSERT_TRUE(game.wait(2));
   ASSERT_TRUE(nodeWith(game.dump(), "stage1.png")) << "home did not lead to the hub";
   EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+}  // namespace
+
+namespace {
+
+// A script of `seconds` of game time in the sick room, entered from the hub or the roster:
+// taps anywhere (the kit, the medicine buttons, the lamp and the ghosts among them), strokes
+// from where the medicines lie towards the pet and across it, and waits; never the home button,
+// which would end the visit. Screenshots now and then.
+std::string sickRoomMonkey(std::uint32_t seed, double seconds, bool fromRoster,
+                           const std::string& shot) {
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::string script = "wait 1\ntap-picture btnPlay1.png\nwait 1\n";
+  script += fromRoster ? "tap-picture stage1.png\nwait 2\ntap-picture btnSickSelect.png\nwait 1\n"
+                         "tap 202 410\nwait 2\n"
+                       : "tap-picture btnArrowDer3.png\nwait 1.5\ntap-picture stage4.png\nwait 2\n";
+  auto point = [&] {
+    for (;;) {
+      const int x = next(1368), y = next(912);
+      if (x > 170 || y > 170) return std::to_string(x) + " " + std::to_string(y);
+    }
+  };
+  // A medicine taken where it lies and aimed, more or less, at one of its spots: the finger
+  // ends where it holds a medicine whose working end is on the arm, the mouth, a scrape or an
+  // eye (in the 1368 x 912 room).
+  struct Aim {
+    int fromX, fromY, toX, toY;
+  };
+  const Aim aims[] = {{1034, 358, 1102, 536}, {1034, 358, 745, 527},   // syringe, pill
+                      {1034, 324, 709, 371},  {1034, 324, 691, 665},   // second plaster
+                      {1034, 378, 709, 371},  {1034, 378, 691, 665},   // first plaster
+                      {1057, 324, 891, 470},  {1057, 324, 771, 468},   // drops, eye colour 10
+                      {1057, 324, 893, 470},  {1057, 324, 767, 473}};  // drops, eye colour 9
+  // The medicine buttons along the top, the kit on the table, the lamp.
+  const char* buttons[] = {"tap 1300 66", "tap 1170 66",  "tap 908 66",  "tap 777 66",
+                           "tap 646 66",  "tap 1110 540", "tap 1288 610"};
+  double played = 0;
+  int shots = 0;
+  while (played < seconds) {
+    const int roll = next(20);
+    double took = 0;
+    if (roll < 5) {
+      script += "tap " + point() + "\n";
+    } else if (roll < 6) {
+      script += std::string(buttons[next(7)]) + "\nwait 1\n";
+      took = 1;
+    } else if (roll < 12) {
+      const Aim& a = aims[next(10)];
+      took = 0.3 + next(5) / 10.0;
+      script += "drag " + std::to_string(a.fromX) + " " + std::to_string(a.fromY) + " " +
+                std::to_string(a.toX + next(7) - 3) + " " + std::to_string(a.toY + next(7) - 3) +
+                " " + std::to_string(took) + "\n";
+    } else if (roll < 16) {
+      // From where a chosen medicine lies (right of the pet) to anywhere on the pet.
+      took = 0.2 + next(8) / 10.0;
+      script += "drag " + std::to_string(1000 + next(120)) + " " + std::to_string(300 + next(120)) +
+                " " + std::to_string(480 + next(420)) + " " + std::to_string(250 + next(500)) +
+                " " + std::to_string(took) + "\n";
+    } else if (roll < 18) {
+      took = 0.1 + next(5) / 10.0;
+      script += "drag " + point() + " " + point() + " " + std::to_string(took) + "\n";
+    } else {
+      took = 0.5 + next(30) / 10.0;
+      script += "wait " + std::to_string(took) + "\n";
+    }
+    // A child's pace between two gestures.
+    script += "wait 0.2\n";
+    played += took + 0.2;
+    if (!shot.empty() && played > 60 * (shots + 1)) {
+      script += "screenshot " + shot + "\n";
+      ++shots;
+    }
+  }
+  return script + "quit\n";
+}
+
+// Minutes of a child's random play in the sick room, from the hub and from the roster: the
+// program must neither crash nor report anything to the sanitizers, and the saves stay readable.
+// Ten minutes of game time each (VOBI_SICK_MONKEY_SECONDS sets another length).
+TEST(SickRoom, RandomPlayWithTheKitTheMedicinesAndTheLampLeavesNoCrashAndReadableSaves) {
+  const char* long_run = std::getenv("VOBI_SICK_MONKEY_SECONDS");
+  const double seconds = long_run ? std::atof(long_run) : 600;
+  for (bool fromRoster : {false, true}) {
+    SCOPED_TRACE(fromRoster ? "from the roster" : "from the hub");
+    Scenario s;
+    s.fixture("sickroom/two-pets");
+    s.now("2024-05-10 09:30").ads("none");
+    const scenario::RunResult r =
+        s.run(sickRoomMonkey(fromRoster ? 77u : 41u, seconds, fromRoster, s.file("monkey.png")));
+    EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
+    EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
+    EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+    EXPECT_TRUE(r.logged("loadSick: ")) << "the monkey never reached the sick room";
+    EXPECT_TRUE(r.logged("coinGhost: ")) << "the lamp was never pressed";
+    EXPECT_TRUE(r.logged(" toco ")) << "no medicine ever reached its spot";
+    for (const char* file : {"Data_AllVobi.plist", "Preferences.plist"})
+      EXPECT_NE(s.readData(file).find("</plist>"), std::string::npos) << file;
+  }
 }
 
 }  // namespace

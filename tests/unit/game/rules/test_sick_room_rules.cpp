@@ -304,7 +304,7 @@ TEST(SickRoomRules, EachIllnessHealsOnceWithItsOwnMarksFading) {
     EXPECT_FALSE(visit.buttonAvailable(Medicine::Plaster) ||
                  visit.buttonAvailable(Medicine::Drops));
     ScriptedRng rng({0});
-    EXPECT_TRUE(visit.lightsOff(0, rng).empty());
+    EXPECT_TRUE(visit.lightsOff(false, rng).empty());
   }
 }
 
@@ -453,37 +453,37 @@ TEST(SickRoomRules, TheLightStaysOnWhileAMedicineIsHeldOrATreatmentStarts) {
   LogCapture log;
   SickRoomProgress visit = openedVisit(Illness::Chickenpox);
   ScriptedRng rng({39, 12});
-  EXPECT_TRUE(visit.lightsOff(1, rng).empty()) << "a medicine in the hand";
-  EXPECT_TRUE(visit.lightsOff(2, rng).empty()) << "a medicine on its way home";
+  EXPECT_TRUE(visit.lightsOff(true, rng).empty()) << "a medicine in the hand";
+  EXPECT_TRUE(visit.lightsOff(true, rng).empty()) << "a medicine on its way home";
   SickEvents events;
   bring(visit, Medicine::Syringe, events);
   visit.contact(game::kSyringeTag, Spot::InjectionPoint);
-  EXPECT_TRUE(visit.lightsOff(0, rng).empty()) << "the injection about to start";
+  EXPECT_TRUE(visit.lightsOff(false, rng).empty()) << "the injection about to start";
   EXPECT_EQ(rng.drawn(), 0u);
   visit.jeringaHeal();
-  EXPECT_EQ(visit.lightsOff(0, rng), (SickEvents{ev::LightsOff{40}}));
+  EXPECT_EQ(visit.lightsOff(false, rng), (SickEvents{ev::LightsOff{40}}));
   EXPECT_TRUE(log.contains("coinGhost: 40"));
   EXPECT_TRUE(visit.offeredForPickUp().empty()) << "nothing is picked up in the dark";
   EXPECT_TRUE(visit.chooseMedicine(Medicine::Pill).empty()) << "the buttons rest in the dark";
-  EXPECT_TRUE(visit.lightsOff(0, rng).empty());
+  EXPECT_TRUE(visit.lightsOff(false, rng).empty());
 }
 
 TEST(SickRoomRules, APetHealedInTheDarkStaysHealedAndQuietWhenTheLightComesBack) {
   LogCapture log;
   SickRoomProgress visit = injectionWorking();
   ScriptedRng rng({3});
-  visit.lightsOff(0, rng);
+  visit.lightsOff(false, rng);
   EXPECT_EQ(visit.finishInjection(), (SickEvents{ev::Healed{}}));
   // No lamp, no medicine buttons, no tears: only the light.
   EXPECT_EQ(visit.lightsOn(), (SickEvents{ev::LightsOn{true}}));
-  EXPECT_TRUE(visit.lightsOff(0, rng).empty());
+  EXPECT_TRUE(visit.lightsOff(false, rng).empty());
 }
 
 TEST(SickRoomRules, TheLightBringsBackWhatWasThereBeforeTheDark) {
   ScriptedRng rng({0, 0, 0});
   LogCapture log;
   SickRoomProgress closed(Illness::Headache);
-  closed.lightsOff(0, rng);
+  closed.lightsOff(false, rng);
   EXPECT_TRUE(closed.openKit().empty()) << "the kit rests in the dark";
   EXPECT_EQ(closed.lightsOn(), (SickEvents{ev::LightsOn{false}, ev::KitButtonEnabled{}}));
 
@@ -492,7 +492,7 @@ TEST(SickRoomRules, TheLightBringsBackWhatWasThereBeforeTheDark) {
   apply(visit, Medicine::Syringe, Spot::InjectionPoint);
   SickEvents events;
   bring(visit, Medicine::Pill, events);
-  visit.lightsOff(0, rng);
+  visit.lightsOff(false, rng);
   EXPECT_EQ(visit.lightsOn(), (SickEvents{ev::LightsOn{false}, ev::ButtonEnabled{Medicine::Drops},
                                           ev::ButtonEnabled{Medicine::Plaster}}));
 
@@ -500,7 +500,7 @@ TEST(SickRoomRules, TheLightBringsBackWhatWasThereBeforeTheDark) {
   SickRoomProgress early(Illness::Headache);
   early.openKit();
   early.layOutMedicine();
-  early.lightsOff(0, rng);
+  early.lightsOff(false, rng);
   for (int i = 0; i < 5; ++i)
     early.layOutMedicine();
   EXPECT_EQ(early.finishLoadMedicines(), (SickEvents{ev::ButtonDimmed{Medicine::Thermometer},
@@ -520,7 +520,7 @@ TEST(SickRoomRules, GhostsCrossFromJustOutsideOneEdgeToJustOutsideTheOtherInRele
   LogCapture log;
   SickRoomProgress visit(Illness::Headache);
   ScriptedRng lamp({7});
-  visit.lightsOff(0, lamp);
+  visit.lightsOff(false, lamp);
   // Draws: kind, side, yA, xA, yB, xB.
   struct Case {
     std::vector<long> draws;
@@ -568,7 +568,7 @@ TEST(SickRoomRules, AGhostAsLargeAsTheWindowStillFindsAPlaceToFly) {
   SickRoomProgress visit(Illness::Headache);
   ScriptedRng lamp({7});
   LogCapture log;
-  visit.lightsOff(0, lamp);
+  visit.lightsOff(false, lamp);
   std::array<engine::Size, game::kGhostKinds> huge;
   huge.fill({1500, 1000});
   ScriptedRng rng({0, 2, 999, 999, 999, 999});
@@ -583,7 +583,7 @@ TEST(SickRoomRules, ATappedGhostBurstsOnceAndPaysNothingOneCoinOrTheLuckySixteen
   LogCapture log;
   SickRoomProgress visit(Illness::Headache);
   ScriptedRng lamp({4});  // lucky ghost 5
-  visit.lightsOff(0, lamp);
+  visit.lightsOff(false, lamp);
   for (long i = 0; i < 6; ++i) {
     ScriptedRng rng({0, 0, 0, 0, 0, 0});
     visit.addGhost(rng, kWindow, kGhosts);
@@ -611,7 +611,7 @@ TEST(SickRoomRules, ATappedGhostBurstsOnceAndPaysNothingOneCoinOrTheLuckySixteen
   // Lucky numbers beyond 26 (about half the dark periods) pay no big prize.
   SickRoomProgress unlucky(Illness::Headache);
   ScriptedRng dark({40});
-  unlucky.lightsOff(0, dark);
+  unlucky.lightsOff(false, dark);
   EXPECT_EQ(unlucky.luckyGhost(), 41);
 }
 
