@@ -107,4 +107,51 @@ void addReloadButton(engine::Menu& menu, engine::Vec2 at, engine::MenuItem::Call
   menu.setLocalZOrder(10);
 }
 
+// --- the coin counter ---
+
+namespace {
+
+constexpr float kCoinBoxWidth = 400;
+constexpr float kCoinBoxHeight = 80;
+constexpr float kCoinFontSize = 56;
+
+std::shared_ptr<engine::Label> coinLabel(int coins) {
+  auto label = engine::Label::create(std::to_string(coins), "Arial-Bold", kCoinFontSize,
+                                     {kCoinBoxWidth, kCoinBoxHeight}, engine::HAlign::Right,
+                                     engine::VAlign::Center);
+  label->setScale(factorScale);
+  return label;
+}
+
+}  // namespace
+
+void CoinCounter::show(int coins) const {
+  const std::string text = std::to_string(coins);
+  label->setString(text);
+  shadow->setString(text);
+}
+
+std::vector<engine::Vec2> CoinCounter::pathFrom(engine::Vec2 from) const {
+  const engine::Vec2 to = icon->getPosition();
+  return {from, {from.x + (to.x - from.x) * 0.5f, from.y + (to.y - from.y) * 0.6f}, to};
+}
+
+CoinCounter addCoinCounter(engine::Node& parent, int coins, int z) {
+  CoinCounter counter;
+  counter.icon = addScaledSprite(parent, "VobiMonedas.png", {}, z);
+  const engine::Size icon = onScreenSize(*counter.icon);
+  counter.icon->setPosition(winSize.width - icon.width * 0.6f, winSize.height - icon.height * 0.6f);
+  auto shadow = coinLabel(coins);
+  shadow->setColor({0, 0, 0});
+  shadow->setPosition(winSize.width - icon.width - kCoinBoxWidth * factorScale * 0.6f,
+                      counter.icon->getPositionY());
+  counter.shadow = shadow.get();
+  parent.addChild(shadow, z);
+  auto label = coinLabel(coins);
+  label->setPosition(shadow->getPositionX() - 2, shadow->getPositionY() + 2);
+  counter.label = label.get();
+  parent.addChild(label, z + 1);
+  return counter;
+}
+
 }  // namespace game

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/actions/actions.hpp"
 #include "engine/base/geometry.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
 #include "game/core/menu_panel.hpp"
@@ -72,6 +74,24 @@ engine::ParticleSystem* addEffect(engine::Node& parent, const std::string& file,
                                   engine::Vec2 position, int z);
 // Plays the animation stored in the animation cache under `name`.
 engine::ActionPtr animateNamed(const std::string& name);
+
+// --- the coin counter ---
+
+// The coin balance at the window's top-right corner: the coin icon and the number, drawn twice
+// (a black shadow and the number over it).
+struct CoinCounter {
+  engine::Sprite* icon = nullptr;
+  engine::Label* shadow = nullptr;
+  engine::Label* label = nullptr;
+  // Shows `coins` in both labels.
+  void show(int coins) const;
+  // The curve a won coin flies along from `from` to the icon: through a point half-way across
+  // and six tenths of the way up.
+  std::vector<engine::Vec2> pathFrom(engine::Vec2 from) const;
+};
+// Adds the counter showing `coins` to `parent` (whose space is the window's): the icon and the
+// shadow at `z`, the number at `z` + 1.
+CoinCounter addCoinCounter(engine::Node& parent, int coins, int z);
 
 // --- buttons ---
 

@@ -76,9 +76,6 @@ constexpr LevelButton kLevelButtons[3]{
      -1.5f},
 };
 
-constexpr float kLabelBoxWidth = 400;
-constexpr float kLabelBoxHeight = 80;
-constexpr float kLabelFontSize = 56;
 constexpr float kMismatchLookSeconds = 0.3f;
 
 }  // namespace
@@ -441,8 +438,6 @@ void MiniGameMemory::winGame() {
 void MiniGameMemory::actionFinish() {
   if (leaving()) return;
   const float f = factorScale;
-  const float w = winSize.width;
-  const float h = winSize.height;
   engine::log("Final4");
   audio().setBackgroundMusicVolume(0.2f);
 
@@ -459,35 +454,12 @@ void MiniGameMemory::actionFinish() {
   audio().playEffect("soundYupi.mp3");
 
   // The coin counter at the top right, starting at the balance read at the win.
-  auto icon = engine::Sprite::create("VobiMonedas.png");
-  icon->setScale(f);
-  const engine::Size iconSize = onScreenSize(*icon);
-  icon->setPosition(w - iconSize.width * 0.6f, h - iconSize.height * 0.6f);
-  const Vec2 iconAt = icon->getPosition();
-  addChild(icon, 10);
-  const std::string shown = std::to_string(displayedCoins_);
-  auto shadow =
-      engine::Label::create(shown, "Arial-Bold", kLabelFontSize, {kLabelBoxWidth, kLabelBoxHeight},
-                            engine::HAlign::Right, engine::VAlign::Center);
-  shadow->setScale(f);
-  shadow->setColor({0, 0, 0});
-  shadow->setPosition(w - iconSize.width - kLabelBoxWidth * f * 0.6f, iconAt.y);
-  coinShadow_ = shadow.get();
-  addChild(shadow, 10);
-  auto label =
-      engine::Label::create(shown, "Arial-Bold", kLabelFontSize, {kLabelBoxWidth, kLabelBoxHeight},
-                            engine::HAlign::Right, engine::VAlign::Center);
-  label->setScale(f);
-  label->setPosition(coinShadow_->getPositionX() - 2, coinShadow_->getPositionY() + 2);
-  coinLabel_ = label.get();
-  addChild(label, 11);
+  coins_ = addCoinCounter(*this, displayedCoins_, 10);
 
   // The flying coin starts near the mascot's hands and curves up to the icon.
   const Vec2 start{petAtEnd_.x - measureX("miniVobiMonedasX.png"),
                    petAtEnd_.y - measureY("miniVobiMonedasY.png")};
-  coinPath_ = {start,
-               {start.x + (iconAt.x - start.x) * 0.5f, start.y + (iconAt.y - start.y) * 0.6f},
-               iconAt};
+  coinPath_ = coins_.pathFrom(start);
   flyingCoin_ = addScaledSprite(*this, "miniVobiMonedas.png", start, 12);
   flyingCoin_->runAction(sequence(
       {engine::Hide::create(), delay(3), engine::Show::create(), call([this] { giveCoins(); })}));
@@ -533,9 +505,7 @@ void MiniGameMemory::addVobiMonedas2(engine::Node*) {
   // One more coin flies than was paid: the counter stops at the stored balance.
   displayedCoins_ =
       memoryCounterAfterCoin(displayedCoins_, storedBalance_, game_.level()->counterStep);
-  const std::string shown = std::to_string(displayedCoins_);
-  coinLabel_->setString(shown);
-  coinShadow_->setString(shown);
+  coins_.show(displayedCoins_);
 }
 
 }  // namespace game

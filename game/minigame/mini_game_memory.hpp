@@ -15,6 +15,7 @@
 #include "engine/ui/menu_item.hpp"
 #include "game/appearance/avatar_view.hpp"
 #include "game/core/game_scene.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/rules/appearance.hpp"
 #include "game/rules/memory_rules.hpp"
 
@@ -101,8 +102,7 @@ class MiniGameMemory : public GameScene {
   engine::Sprite* countdown_ = nullptr;
   engine::Sprite* questionMarks_ = nullptr;
 
-  engine::Label* coinLabel_ = nullptr;
-  engine::Label* coinShadow_ = nullptr;
+  CoinCounter coins_;
   engine::Sprite* flyingCoin_ = nullptr;
   std::vector<engine::Vec2> coinPath_;
   int displayedCoins_ = 0;

@@ -21,9 +21,6 @@ namespace {
 using engine::Vec2;
 namespace ev = sick_event;
 
-constexpr float kLabelBoxWidth = 400;
-constexpr float kLabelBoxHeight = 80;
-constexpr float kLabelFontSize = 56;
 constexpr float kFade = 0.5f;
 
 std::string ghostPicture(int kind, bool pressed) {
@@ -72,25 +69,7 @@ void SickVobi::buildDarkRoom() {
   auto panel = windowCut("pixelTrans.png");
   coinPanel_ = panel.get();
   addChild(panel, 4);
-  coinIcon_ = addSprite("VobiMonedas.png", {}, 0, coinPanel_);
-  const engine::Size icon = onScreenSize(*coinIcon_);
-  coinIcon_->setPosition(W - icon.width * 0.6f, H - icon.height * 0.6f);
-  const std::string shown = std::to_string(vobiMonedas);
-  auto shadow =
-      engine::Label::create(shown, "Arial-Bold", kLabelFontSize, {kLabelBoxWidth, kLabelBoxHeight},
-                            engine::HAlign::Right, engine::VAlign::Center);
-  shadow->setScale(f);
-  shadow->setColor({0, 0, 0});
-  shadow->setPosition(W - icon.width - kLabelBoxWidth * f * 0.6f, coinIcon_->getPositionY());
-  coinShadow_ = shadow.get();
-  coinPanel_->addChild(shadow, 0);
-  auto label =
-      engine::Label::create(shown, "Arial-Bold", kLabelFontSize, {kLabelBoxWidth, kLabelBoxHeight},
-                            engine::HAlign::Right, engine::VAlign::Center);
-  label->setScale(f);
-  label->setPosition(shadow->getPositionX() - 2, shadow->getPositionY() + 2);
-  coinLabel_ = label.get();
-  coinPanel_->addChild(label, 1);
+  coins_ = addCoinCounter(*coinPanel_, vobiMonedas, 0);
 }
 
 // --- lights off ---
@@ -122,7 +101,7 @@ void SickVobi::actionLoadDarkScene() {
     kitButton_->setEnabled(false);
   }
   progress_.setCoinsShown(vobiMonedas);
-  showCoins(vobiMonedas);
+  coins_.show(vobiMonedas);
 
   // Two ghosts every half second, 26 in all.
   for (int pair = 0; pair < 2; ++pair) {
@@ -203,9 +182,7 @@ void SickVobi::analiceGhost(int /*number*/, int coins, Vec2 point) {
 
 void SickVobi::flyCoin(const char* picture, Vec2 from) {
   engine::Sprite* coin = addSprite(picture, from, 2, coinPanel_);
-  const Vec2 icon = coinIcon_->getPosition();
-  const std::vector<Vec2> path = {
-      from, {from.x + (icon.x - from.x) * 0.5f, from.y + (icon.y - from.y) * 0.6f}, icon};
+  const std::vector<Vec2> path = coins_.pathFrom(from);
   coin->runAction(engine::Sequence::create({engine::DelayTime::create(0.3),
                                             engine::CardinalSplineTo::create(0.6, path, 0),
                                             engine::RemoveSelf::create()}));
@@ -213,19 +190,13 @@ void SickVobi::flyCoin(const char* picture, Vec2 from) {
 }
 
 void SickVobi::addVobiMonedas() {
-  showCoins(progress_.showCoins(2));
+  coins_.show(progress_.showCoins(2));
   audio().playEffect("soundSameCards.mp3");
 }
 
 void SickVobi::addVobiMonedas2() {
-  showCoins(progress_.showCoins(1));
+  coins_.show(progress_.showCoins(1));
   audio().playEffect("soundSameCards.mp3");
-}
-
-void SickVobi::showCoins(int shown) {
-  const std::string text = std::to_string(shown);
-  coinLabel_->setString(text);
-  coinShadow_->setString(text);
 }
 
 // --- lights on ---

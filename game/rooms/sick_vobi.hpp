@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/menu.hpp"
 #include "engine/ui/menu_item.hpp"
+#include "game/core/scene_helpers.hpp"
 #include "game/rooms/care_room.hpp"
 #include "game/rules/sick_room_rules.hpp"
 
@@ -123,7 +124,6 @@ class SickVobi final : public CareRoom {
   // --- the dark room (sick_dark_room.cpp) ---
   // The dark's sprites fade in and the lamp and the home button fade out, or back.
   void fadeDark(bool dark);
-  void showCoins(int shown);
   void flyCoin(const char* picture, engine::Vec2 from);
   std::array<engine::Size, kGhostKinds> ghostSizes() const;
 
@@ -158,9 +158,7 @@ class SickVobi final : public CareRoom {
   engine::Sprite* strip_ = nullptr;
   engine::ParticleSystem* ghostBurst_ = nullptr;
   engine::Sprite* coinPanel_ = nullptr;
-  engine::Sprite* coinIcon_ = nullptr;
-  engine::Label* coinLabel_ = nullptr;
-  engine::Label* coinShadow_ = nullptr;
+  CoinCounter coins_;
 };
 
 }  // namespace game

@@ -89,6 +89,19 @@ int storedCoins(const Scenario& s) {
   return v.empty() ? 0 : std::stoi(v);
 }
 
+// A scenario on the two pets' fixture, at a fixed hour, with the game's generator seeded.
+void prepare(Scenario& s, int seed, const std::string& ads = "none") {
+  s.fixture("sickroom/two-pets");
+  s.now("2024-05-10 09:30").ads(ads).arg("--seed").arg(std::to_string(seed));
+}
+
+// The coins of a healing the pet did not wish for: the sick room's 60 plus 10 x (r mod 6).
+void expectBaseAward(int won) {
+  EXPECT_GE(won, 60);
+  EXPECT_LE(won, 110);
+  EXPECT_EQ(won % 10, 0) << won;
+}
+
 // A child at the sick room: looks at the screen, taps the kit and the buttons, and drags each
 // medicine to the spot where it goes, holding it a little off its centre.
 class Nurse {
@@ -285,8 +298,7 @@ TEST(SickRoom, EachIllnessIsHealedFromTheHubAndTheVisitOnlyRaisesTheCoins) {
   for (int sick : {kChickenpox, kHeadache, kScrapes, kEyeInfection}) {
     SCOPED_TRACE("illness " + std::to_string(sick));
     Scenario s;
-    s.fixture("sickroom/two-pets");
-    s.now("2024-05-10 09:30").ads("none").arg("--seed").arg("1");
+    prepare(s, 1);
     LiveRun game(s);
     Nurse nurse(game, "hub-");
     ASSERT_TRUE(nurse.visitFromHub(sick)) << "the pet never had illness " << sick;
@@ -304,18 +316,14 @@ TEST(SickRoom, EachIllnessIsHealedFromTheHubAndTheVisitOnlyRaisesTheCoins) {
     EXPECT_FALSE(enabled(room, "lamparaSick.png")) << "the lamp after the healing";
 
     EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore) << "a hub visit touched the roster";
-    const int won = storedCoins(s) - 500;
-    EXPECT_GE(won, 60);
-    EXPECT_LE(won, 110);
-    EXPECT_EQ(won % 10, 0);
+    expectBaseAward(storedCoins(s) - 500);
     EXPECT_EQ(game.finish(), 0) << game.errors();
   }
 }
 
 TEST(SickRoom, APetThatWantedHealingAndOneThatDidNotAreRewardedFromTheRoster) {
   Scenario s;
-  s.fixture("sickroom/two-pets");
-  s.now("2024-05-10 09:30").ads("none").arg("--seed").arg("2");
+  prepare(s, 2);
   LiveRun game(s);
   // Pet 0 (eye colour 9) was last healed two days ago: the roster takes 100 points (-300 to
   // -400) and marks the wish; the finish drops the negative points and pays 200 of each.
@@ -347,10 +355,7 @@ TEST(SickRoom, APetThatWantedHealingAndOneThatDidNotAreRewardedFromTheRoster) {
   EXPECT_EQ(plistValue(roster, "Vobi1", "isWantsHeal"), "0");
   EXPECT_EQ(plistValue(roster, "Vobi1", "LastActivity"), "3");
   EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
-  const int won = storedCoins(s) - 700;
-  EXPECT_GE(won, 60);
-  EXPECT_LE(won, 110);
-  EXPECT_EQ(won % 10, 0);
+  expectBaseAward(storedCoins(s) - 700);
   EXPECT_EQ(plistValue(s.readData("Preferences.plist"), "", "showSickTutorial"), "2");
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
@@ -359,8 +364,8 @@ TEST(SickRoom, TheSameHealingFinishesOnALargeScreenAndOnAPortraitOne) {
   for (const auto& [w, h] : {std::pair{2736, 1824}, std::pair{912, 1368}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Scenario s;
-    s.fixture("sickroom/two-pets");
-    s.now("2024-05-10 09:30").ads("none").size(w, h).arg("--seed").arg("1");
+    prepare(s, 1);
+    s.size(w, h);
     LiveRun game(s);
     Nurse nurse(game, std::to_string(w) + "x" + std::to_string(h) + "-");
     ASSERT_TRUE(nurse.visitFromHub(kScrapes));
@@ -372,7 +377,7 @@ TEST(SickRoom, TheSameHealingFinishesOnALargeScreenAndOnAPortraitOne) {
     EXPECT_LT(at(*head).distance(nurse.headScrape()), 2);
     EXPECT_LT(at(*leg).distance(nurse.legScrape()), 2);
     ASSERT_TRUE(nurse.heal(10));
-    EXPECT_GE(storedCoins(s) - 500, 60);
+    expectBaseAward(storedCoins(s) - 500);
     EXPECT_EQ(game.finish(), 0) << game.errors();
   }
 }
@@ -381,8 +386,7 @@ TEST(SickRoom, TheSameHealingFinishesOnALargeScreenAndOnAPortraitOne) {
 
 TEST(SickRoom, AWrongMedicineIsUsedUpWithItsShowAndHealsNothing) {
   Scenario s;
-  s.fixture("sickroom/two-pets");
-  s.now("2024-05-10 09:30").ads("none").arg("--seed").arg("1");
+  prepare(s, 1);
   LiveRun game(s);
   Nurse nurse(game, "wrong-");
   ASSERT_TRUE(nurse.visitFromHub(kHeadache));
@@ -439,8 +443,7 @@ int tapGhosts(LiveRun& game, double seconds) {
 
 TEST(SickRoom, TappedGhostsPayTheirCoinsIntoThePreferencesAtOnce) {
   Scenario s;
-  s.fixture("sickroom/two-pets");
-  s.now("2024-05-10 09:30").ads("none").arg("--seed").arg("3");
+  prepare(s, 3);
   LiveRun game(s);
   Nurse nurse(game, "dark-");
   ASSERT_TRUE(nurse.visitFromHub(-1));
@@ -472,8 +475,7 @@ TEST(SickRoom, TappedGhostsPayTheirCoinsIntoThePreferencesAtOnce) {
 
 TEST(SickRoom, TheLampWaitsForATreatmentToStartAndAPetHealedInTheDarkStaysHappy) {
   Scenario s;
-  s.fixture("sickroom/two-pets");
-  s.now("2024-05-10 09:30").ads("none").arg("--seed").arg("1");
+  prepare(s, 1);
   LiveRun game(s);
   Nurse nurse(game, "");
   ASSERT_TRUE(nurse.visitFromHub(kChickenpox));
@@ -519,8 +521,7 @@ TEST(SickRoom, TheLampWaitsForATreatmentToStartAndAPetHealedInTheDarkStaysHappy)
 
 TEST(SickRoom, TheRoomIsReachedFromTheHubTheRosterAndTheCreateSceneAndPlayedAgain) {
   Scenario s;
-  s.fixture("sickroom/two-pets");
-  s.now("2024-05-10 09:30").ads("all").arg("--seed").arg("1");
+  prepare(s, 1, "all");
   LiveRun game(s);
   Nurse nurse(game, "");
   ASSERT_TRUE(nurse.visitFromHub(-1));
