@@ -745,7 +745,10 @@ INSTANTIATE_TEST_SUITE_P(
                "Mía",
                {"Previo a mostrar intersticial2", "Cambio de escena: fundido de 1.5 s"}},
         WayOut{"kitchen", Taps::tap(1300, 345), "Mía", {"Previo a mostrar intersticial3"}},
-        WayOut{"sick room", Taps::tap(1300, 465), "Mía", {"Previo a mostrar intersticial3"}},
+        WayOut{"sick room",
+               Taps::tap(1300, 465),
+               "Mía",
+               {"Previo a mostrar intersticial3", "loadSick: "}},
         WayOut{"shop", Taps::tap(1293, 837), "Mía", {"Previo a mostrar intersticial1"}}));
 
 TEST(CreateScene, WithoutAdsAWayOutShowsNoInterstitialAndFadesQuickly) {
