@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/data/png_header.hpp"
 
 namespace scenario {
 
@@ -247,17 +250,11 @@ class Scenario {
   bool readOnly_ = false;
 };
 
-// The size a PNG file says it has (0 x 0 when it is not a PNG).
+// The size a PNG file's bytes say it has (0 x 0 when they are not a PNG).
 inline std::pair<int, int> pngSize(const std::string& bytes) {
-  static const std::string kSignature = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0) return {0, 0};
-  auto be32 = [&](std::size_t at) {
-    return (static_cast<unsigned char>(bytes[at]) << 24) |
-           (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-           static_cast<unsigned char>(bytes[at + 3]);
-  };
-  return {be32(16), be32(20)};
+  std::optional<engine::Size> size = engine::pngSizeOfBytes(bytes);
+  if (!size) return {0, 0};
+  return {static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 // The first node in `tree` (depth first) for which `match` holds, or null.
@@ -284,6 +281,45 @@ std::vector<const nlohmann::json*> findAll(const nlohmann::json& tree, Match mat
 
 inline const nlohmann::json* findByTag(const nlohmann::json& tree, int tag) {
   return findNode(tree, [tag](const nlohmann::json& n) { return n["tag"] == tag; });
+}
+
+// The first node showing `picture` (drawn or not), or null.
+inline const nlohmann::json* findPicture(const nlohmann::json& tree, const std::string& picture) {
+  return findNode(tree, [&](const nlohmann::json& n) {
+    return n.contains("picture") && n["picture"] == picture;
+  });
+}
+
+// A node of the dump as a player sees it: its centre in window pixels (origin top-left, the
+// space of taps), its size on screen, whether it is really drawn, and its picture.
+struct Seen {
+  double x = 0, y = 0;
+  double width = 0, height = 0;
+  bool visible = false;
+  std::string picture;
+};
+
+inline Seen seen(const nlohmann::json& node) {
+  return {node.value("x", 0.0),
+          node.value("y", 0.0),
+          node.value("width", 0.0),
+          node.value("height", 0.0),
+          node.value("visible", false),
+          node["picture"].is_string() ? node["picture"].get<std::string>() : ""};
+}
+
+// The first node showing `picture`, as seen; nothing when there is none.
+inline std::optional<Seen> seenPicture(const nlohmann::json& tree, const std::string& picture) {
+  const nlohmann::json* node = findPicture(tree, picture);
+  if (!node) return std::nullopt;
+  return seen(*node);
+}
+
+// Whether a node showing `picture` is really drawn (it and its ancestors visible).
+inline bool shows(const nlohmann::json& tree, const std::string& picture) {
+  return findNode(tree, [&](const nlohmann::json& n) {
+           return n.contains("picture") && n["picture"] == picture && n.value("visible", false);
+         }) != nullptr;
 }
 
 }  // namespace scenario

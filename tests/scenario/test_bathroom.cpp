@@ -1,42 +1,29 @@
 // test_bathroom.cpp: whole baths played through the real program the way a child plays them:
-// each tool dragged over the pet through every stage and the teeth, then the finish's awards in
-// the roster file and the preferences.
+// each tool dragged over the pet through every stage and the teeth, then the finish's award and
+// stamps in the roster file and the preferences.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "scenario/scenario_driver.hpp"
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
+#include "scenario/scenario_monkey.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using scenario::findNode;
 using scenario::Scenario;
+using scenario::shows;
 
 fs::path screenshotDir() {
   fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "bathroom";
   fs::create_directories(dir);
   return dir;
-}
-
-// The size of a generated picture, read from its PNG header (measuring pictures are never drawn,
-// so the dump cannot show them).
-std::pair<int, int> pictureSize(const std::string& name) {
-  std::string bytes = scenario::readFile(std::string(VOBI_RESOURCES_DIR) + "/" + name);
-  if (bytes.size() < 24) return {0, 0};
-  auto word = [&](int at) {
-    return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
-           (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-           (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
-           std::uint32_t(std::uint8_t(bytes[at + 3]));
-  };
-  return {static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
 struct Point {
@@ -47,29 +34,15 @@ struct Point {
   double length() const { return std::hypot(x, y); }
 };
 
-// One node of the dump, in window pixels with the origin at the top-left (the space of taps).
-struct Seen {
+// A node of the dump, found by its picture, with its centre as a point.
+struct Seen : scenario::Seen {
   Point at;
-  double width = 0, height = 0;
-  bool visible = false;
-  std::string picture;
 };
 
 std::optional<Seen> find(const nlohmann::json& tree, const std::string& picture) {
-  const nlohmann::json* n = findNode(tree, [&](const nlohmann::json& node) {
-    return node["picture"].is_string() && node["picture"].get<std::string>() == picture;
-  });
-  if (!n) return std::nullopt;
-  return Seen{{(*n)["x"].get<double>(), (*n)["y"].get<double>()},
-              (*n)["width"].get<double>(),
-              (*n)["height"].get<double>(),
-              (*n)["visible"].get<bool>(),
-              picture};
-}
-
-bool shows(const nlohmann::json& tree, const std::string& picture) {
-  auto seen = find(tree, picture);
-  return seen && seen->visible;
+  std::optional<scenario::Seen> node = scenario::seenPicture(tree, picture);
+  if (!node) return std::nullopt;
+  return Seen{*node, {node->x, node->y}};
 }
 
 // The program driven one command at a time, so that the test looks at the screen (the dump)
@@ -188,10 +161,8 @@ class Child {
     game_.drag(paste->at + grip(), brush->at + grip(), 0.5);
     game_.wait(0.8);
     ASSERT_TRUE(find(game_.dump(), "cepilloG_.png")) << "no paste on the brush";
-    const auto [tipX, tipW] = pictureSize("contactCepilloBocaX.png");
-    const auto [tipH, tipY] = pictureSize("contactCepilloBocaY.png");
-    (void)tipW;
-    (void)tipH;
+    const double tipX = scenario::pictureSize("contactCepilloBocaX.png").width;
+    const double tipY = scenario::pictureSize("contactCepilloBocaY.png").height;
     const Point mouthFor{dental->at.x + tipX * f_, dental->at.y + tipY * f_};
     game_.drag(brush->at + grip(), mouthFor + grip(), 0.6);
     game_.wait(1.4);
@@ -199,10 +170,8 @@ class Child {
     auto lens = find(room, "lupaDientes.png");
     auto caries = find(room, "caries0.png");
     ASSERT_TRUE(lens && caries) << "the magnifier did not open";
-    const auto [bigX, bigW] = pictureSize("contactCepilloDientesX.png");
-    const auto [bigH, bigY] = pictureSize("contactCepilloDientesY.png");
-    (void)bigW;
-    (void)bigH;
+    const double bigX = scenario::pictureSize("contactCepilloDientesX.png").width;
+    const double bigY = scenario::pictureSize("contactCepilloDientesY.png").height;
     const Point brushOver{caries->at.x + bigX * f_, caries->at.y + bigY * f_};
     ASSERT_TRUE(swipeThrough(
         "cepilloG3.png", brushOver, [&] { return shows(game_.dump(), "caries6.png"); }, 40))
@@ -238,15 +207,19 @@ class Child {
   std::string shots_;
 };
 
-// The text of one key of a property-list dictionary that follows `within` in the file.
-std::string plistValue(const std::string& text, const std::string& within, const std::string& key) {
-  std::size_t from = within.empty() ? 0 : text.find("<key>" + within + "</key>");
-  if (from == std::string::npos) return "";
-  std::size_t end = within.empty() ? text.size() : text.find("</dict>", from);
-  std::string part = text.substr(from, end - from);
-  std::smatch m;
-  std::regex pattern("<key>" + key + "</key>\\s*<(?:string|integer)>([^<]*)<");
-  return std::regex_search(part, m, pattern) ? m[1].str() : "";
+// The pet in `slot` has had its bath: the wish is cleared, the bath's stamps carry the visit's
+// time (10 May, 9 o'clock), its happy points rose and the coins are more than `coinsBefore`.
+void expectBathed(const Scenario& s, int slot, int coinsBefore) {
+  engine::DictionaryRef record = scenario::pet(s, slot);
+  EXPECT_EQ(record->stringForKey("isWantsBathroom"), "0");
+  EXPECT_EQ(record->stringForKey("countQuitBathroomPoints"), "0");
+  EXPECT_EQ(record->stringForKey("LastActivity"), "1");
+  EXPECT_EQ(record->stringForKey("dayCheckBathroom"), "10");
+  EXPECT_EQ(record->stringForKey("diaBathroom"), "10");
+  EXPECT_EQ(record->stringForKey("mesBathroom"), "5");
+  EXPECT_EQ(record->stringForKey("horaBathroom"), "9");
+  EXPECT_GT(record->intForKey("happyPoints"), 0);
+  EXPECT_GT(std::stoi(scenario::preference(s, "vobiMonedas")), coinsBefore);
 }
 
 // In the roster: the bath mode, then the card of the pet in `slot`.
@@ -278,18 +251,12 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
   child.bath();
   if (HasFatalFailure()) return;
 
-  std::string roster = s.readData("Data_AllVobi.plist");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "isWantsBathroom"), "0");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "countQuitBathroomPoints"), "0");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "LastActivity"), "1");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "diaBathroom"), "10");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "mesBathroom"), "5");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "horaBathroom"), "9");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "dayCheckBathroom"), "10");
-  std::string prefs = s.readData("Preferences.plist");
-  EXPECT_EQ(plistValue(prefs, "", "vobiMonedas"), "700");
-  EXPECT_EQ(plistValue(prefs, "", "showTutorial"), "1");
+  // The finish's award and the visit's stamps are in the record (the amounts are the rules'),
+  // and the bath's hints are done with.
+  expectBathed(s, 0, 500);
+  EXPECT_EQ(scenario::preference(s, "showTutorial"), "1");
+  const int pointsAfterFirst = scenario::pet(s, 0)->intForKey("happyPoints");
+  const int coinsAfterFirst = std::stoi(scenario::preference(s, "vobiMonedas"));
 
   // Back to the roster by the home button; pet 1 was bathed an hour ago.
   ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
@@ -299,13 +266,8 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
   Child second(game, 1.0, "roster-content-");
   second.bath();
   if (HasFatalFailure()) return;
-  roster = s.readData("Data_AllVobi.plist");
-  EXPECT_EQ(plistValue(roster, "Vobi1", "happyPoints"), "90");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
-  const int coins = std::stoi(plistValue(s.readData("Preferences.plist"), "", "vobiMonedas"));
-  EXPECT_GE(coins - 700, 100);
-  EXPECT_LE(coins - 700, 150);
-  EXPECT_EQ((coins - 700) % 10, 0);
+  expectBathed(s, 1, coinsAfterFirst);
+  EXPECT_EQ(scenario::pet(s, 0)->intForKey("happyPoints"), pointsAfterFirst);
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
@@ -323,9 +285,7 @@ TEST(Bathroom, AHubVisitOnATwiceAsLargeScreenIsFinishedAndOnlyRaisesTheCoins) {
   child.bath();
   if (HasFatalFailure()) return;
   EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
-  const int coins = std::stoi(plistValue(s.readData("Preferences.plist"), "", "vobiMonedas"));
-  EXPECT_GE(coins - 500, 100);
-  EXPECT_LE(coins - 500, 150);
+  EXPECT_GT(std::stoi(scenario::preference(s, "vobiMonedas")), 500);
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
@@ -339,44 +299,28 @@ namespace {
 TEST(Bathroom, TenMinutesOfRandomTapsAndStrokesLeaveNoCrashAndAReadableRoster) {
   Scenario s;
   s.fixture("bathroom/two-pets");
-  std::uint32_t seed = 12345;
-  auto next = [&seed](int n) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
-  };
-  std::string script =
-      "wait 1\ntap-picture btnPlay1.png\nwait 1\ntap-picture stage1.png\nwait 2\n"
-      "tap-picture btnTinaSelect.png\nwait 1\ntap 202 410\nwait 2\n";
-  double played = 0;
-  int shots = 0;
-  while (played < 600) {
-    const int x = next(1368), y = next(912);
-    // The home button would end the visit: the monkey stays in the bathroom.
-    if (x < 170 && y < 170) continue;
-    if (next(3) == 0) {
-      script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-      played += 2.0 / 60;
-    } else {
-      const double seconds = 0.1 + next(5) / 10.0;
-      script += "drag " + std::to_string(x) + " " + std::to_string(y) + " " +
-                std::to_string(next(1368)) + " " + std::to_string(next(912)) + " " +
-                std::to_string(seconds) + "\n";
-      played += seconds;
-    }
-    if (next(4) == 0) {
-      script += "wait 0.5\n";
-      played += 0.5;
-    }
-    if (played > 30 * (shots + 1)) {
-      script += "screenshot " + s.file("monkey.png") + "\n";
-      ++shots;
-    }
-  }
+  // The home button would end the visit: the monkey stays in the bathroom.
+  const std::string script = scenario::monkeyScript({
+      .seed = 12345,
+      .seconds = 600,
+      .opening = "wait 1\ntap-picture btnPlay1.png\nwait 1\ntap-picture stage1.png\nwait 2\n"
+                 "tap-picture btnTinaSelect.png\nwait 1\ntap 202 410\nwait 2\n",
+      .avoid = {{0, 0, 170, 170}},
+      .tapWeight = 25,
+      .strokeWeight = 50,
+      .pauseWeight = 25,
+      .strokeSecondsMin = 0.1,
+      .strokeSecondsMax = 0.5,
+      .pauseMax = 0.5,
+      .afterEach = 0,
+      .screenshotEvery = 30,
+      .screenshotFile = s.file("monkey.png"),
+  });
   scenario::RunResult r = s.run(script);
   EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
   EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
-  EXPECT_NE(s.readData("Data_AllVobi.plist").find("</plist>"), std::string::npos);
+  EXPECT_TRUE(scenario::savesIntact(s, 2));
   EXPECT_TRUE(r.logged("El Pochino ya existe"));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -27,70 +28,21 @@ struct Plist {
   std::map<std::string, Plist> dicts;
 };
 
-std::string unescape(std::string s) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [from, to] : entities) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
-      s.replace(at, std::string(from).size(), to);
+Plist toPlist(const engine::DictionaryRef& dictionary) {
+  Plist out;
+  for (const auto& [key, value] : dictionary->entries()) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      out.values[key] = *text;
+    } else {
+      out.dicts[key] = toPlist(std::get<engine::DictionaryRef>(value));
+    }
   }
-  return s;
+  return out;
 }
 
-class PlistReader {
- public:
-  explicit PlistReader(const std::string& xml) : xml_(xml) {}
-
-  Plist root() {
-    pos_ = xml_.find("<plist");
-    if (pos_ == std::string::npos) return {};
-    tag();  // <plist ...>
-    return tag() == "dict" ? dict() : Plist{};
-  }
-
- private:
-  std::string tag() {
-    std::size_t open = xml_.find('<', pos_);
-    std::size_t close = xml_.find('>', open);
-    if (open == std::string::npos || close == std::string::npos) {
-      pos_ = xml_.size();
-      return "";
-    }
-    pos_ = close + 1;
-    return xml_.substr(open + 1, close - open - 1);
-  }
-  std::string text() {
-    std::size_t end = xml_.find('<', pos_);
-    std::string t = xml_.substr(pos_, end - pos_);
-    pos_ = end;
-    return unescape(t);
-  }
-  Plist dict() {
-    Plist d;
-    for (std::string t = tag(); t == "key"; t = tag()) {
-      const std::string key = text();
-      tag();  // </key>
-      const std::string v = tag();
-      if (v == "dict") {
-        d.dicts[key] = dict();
-      } else if (v == "string" || v == "integer" || v == "real") {
-        d.values[key] = text();
-        tag();
-      } else if (v == "true/" || v == "false/") {
-        d.values[key] = v == "true/" ? "1" : "0";
-      } else {
-        d.values[key] = "";  // <string/> and <dict/>
-      }
-    }
-    return d;
-  }
-
-  const std::string& xml_;
-  std::size_t pos_ = 0;
-};
-
+// A file of the data folder, read by the game's own property-list reader.
 Plist readPlist(const Scenario& s, const std::string& file) {
-  return PlistReader(s.readData(file)).root();
+  return toPlist(scenario::plist(s, file));
 }
 
 std::map<std::string, std::string> record(const Scenario& s, int slot) {
@@ -205,12 +157,7 @@ std::vector<std::string> layers(const json& tree) {
 }
 
 std::vector<const json*> all(const json& tree, const std::function<bool(const json&)>& match) {
-  std::vector<const json*> found;
-  findNode(tree, [&](const json& n) {
-    if (match(n)) found.push_back(&n);
-    return false;
-  });
-  return found;
+  return scenario::findAll(tree, match);
 }
 
 std::vector<std::string> fieldTexts(const json& tree) {
@@ -220,8 +167,9 @@ std::vector<std::string> fieldTexts(const json& tree) {
   return texts;
 }
 
+// Whether a node shows `picture`, drawn or not.
 bool shows(const json& tree, const std::string& picture) {
-  return findNode(tree, [&](const json& n) { return n["picture"] == picture; }) != nullptr;
+  return scenario::findPicture(tree, picture) != nullptr;
 }
 
 int count(const RunResult& r, const std::string& line) {

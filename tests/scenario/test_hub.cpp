@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -19,12 +20,10 @@ std::string kitchenRoundTrip() {
   return "tap-picture stage3.png\nwait 2\ntap 1304 64\nwait 1\ntap 200 850\nwait 1\n";
 }
 
+// A stored preference, -1 when it is not there.
 int prefInt(const Scenario& s, const std::string& key) {
-  std::string prefs = s.readData("Preferences.plist");
-  std::string tag = "<key>" + key + "</key>\n\t<integer>";
-  auto at = prefs.find(tag);
-  if (at == std::string::npos) return -1;
-  return std::stoi(prefs.substr(at + tag.size()));
+  engine::DictionaryRef prefs = scenario::plist(s, "Preferences.plist");
+  return prefs->hasKey(key) ? prefs->intForKey(key) : -1;
 }
 
 const nlohmann::json* item(const nlohmann::json& tree, const std::string& picture, int tag) {

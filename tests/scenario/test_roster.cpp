@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/dictionary.hpp"
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
+#include "scenario/scenario_monkey.hpp"
 
 namespace {
 
@@ -47,12 +50,7 @@ double cardX(int slot) {
 constexpr double kCardY = 912 - 0.55 * 912;
 
 std::vector<const json*> all(const json& tree, const std::function<bool(const json&)>& match) {
-  std::vector<const json*> found;
-  findNode(tree, [&](const json& n) {
-    if (match(n)) found.push_back(&n);
-    return false;
-  });
-  return found;
+  return scenario::findAll(tree, match);
 }
 
 // The roster's card and capsule buttons, by slot (the top row's buttons carry no tag).
@@ -65,7 +63,7 @@ const json* card(const json& tree, int slot) {
   return nullptr;
 }
 const json* picture(const json& tree, const std::string& name) {
-  return findNode(tree, [&](const json& n) { return n["picture"] == name; });
+  return scenario::findPicture(tree, name);
 }
 const json* button(const json& tree, const std::string& name) {
   return findNode(tree,
@@ -87,19 +85,16 @@ const json* scrollView(const json& tree) {
   return findNode(tree, [](const json& n) { return n["type"] == "scroll-view"; });
 }
 
-// The record of a slot as written in the roster file ("" when there is none), and one value
-// of it; the file is our own writer's plain layout.
+// The record of a slot in the roster file's text, as property-list text ("" when there is none),
+// and one value of a property list's text ("" when it is not there); both read by the game's own
+// reader.
 std::string record(const std::string& roster, int slot) {
-  const std::string key = "<key>Vobi" + std::to_string(slot) + "</key>";
-  std::size_t at = roster.find(key);
-  if (at == std::string::npos) return "";
-  return roster.substr(at, roster.find("</dict>", at) - at);
+  auto pet =
+      engine::Dictionary::createWithXml(roster)->dictionaryForKey("Vobi" + std::to_string(slot));
+  return pet ? pet->toXml() : "";
 }
 std::string value(const std::string& dict, const std::string& key) {
-  std::size_t at = dict.find("<key>" + key + "</key>");
-  if (at == std::string::npos) return "";
-  at = dict.find('>', dict.find('<', at + key.size() + 11)) + 1;
-  return dict.substr(at, dict.find('<', at) - at);
+  return engine::Dictionary::createWithXml(dict)->stringForKey(key);
 }
 // The label heights the name plates logged, card by card.
 std::vector<double> labelHeights(const RunResult& r) {
@@ -476,48 +471,33 @@ namespace {
 TEST(Roster, TwoMinutesOfRandomModeTapsAndStripStrokesLeaveNoCrash) {
   Scenario s;
   s.fixture("roster/runaway-capsule");
-  std::uint32_t seed = 2024;
-  auto next = [&seed](int n) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
-  };
-  const int modeX[] = {843, 993, 1143};
-  std::string script = kToRoster;
-  double played = 0;
-  while (played < 120) {
-    switch (next(4)) {
-      case 0:
-        script += "tap " + std::to_string(modeX[next(3)]) + " 75\n";
-        break;
-      case 1:  // between the cards and the top row, or below the name plates
-        script += "tap " + std::to_string(200 + next(900)) + " " +
-                  std::to_string(next(2) ? 160 + next(40) : 730 + next(180)) + "\n";
-        break;
-      default: {
-        // Along the strip: a stroke that hardly moves sideways would be a tap on a card.
-        const double seconds = 0.1 + next(5) / 10.0;
-        const int from = next(1368);
-        const int to = (from + 100 + next(1168)) % 1368;
-        script += "drag " + std::to_string(from) + " " + std::to_string(250 + next(350)) + " " +
-                  std::to_string(to) + " " + std::to_string(250 + next(350)) + " " +
-                  std::to_string(seconds) + "\n";
-        played += seconds;
-      }
-    }
-    played += 2.0 / 60;
-    if (next(3) == 0) {
-      script += "wait 0.3\n";
-      played += 0.3;
-    }
-  }
-  script += "wait 1\ndump " + s.file("tree.json") + "\n";
+  const std::string script = scenario::monkeyScript({
+      .seed = 2024,
+      .seconds = 120,
+      .opening = kToRoster,
+      .closing = "wait 1\ndump " + s.file("tree.json"),
+      // Between the cards and the top row, or below the name plates.
+      .tapAreas = {{200, 160, 900, 40}, {200, 730, 900, 180}},
+      // Along the strip: a stroke that hardly moves sideways would be a tap on a card.
+      .strokeAreas = {{0, 250, 1368, 350}},
+      .spots = {{843, 75}, {993, 75}, {1143, 75}},  // the three care modes
+      .tapWeight = 25,
+      .strokeWeight = 50,
+      .spotWeight = 25,
+      .pauseWeight = 20,
+      .strokeSecondsMin = 0.1,
+      .strokeSecondsMax = 0.5,
+      .strokeWidthMin = 100,
+      .pauseMax = 0.3,
+      .afterEach = 2.0 / 60,
+  });
   RunResult r = s.run(script);
   EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
   EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
   EXPECT_FALSE(r.logged("SelectVobi "));  // no stroke opened a card
   EXPECT_TRUE(picture(s.readJson(s.file("tree.json")), "FondoSelectVobie.png"));
-  EXPECT_NE(s.readData("Data_AllVobi.plist").find("</plist>"), std::string::npos);
+  EXPECT_TRUE(scenario::savesIntact(s, 3));  // one of the four pets had run away
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/data/dictionary.hpp"
 #include "scenario/scenario_driver.hpp"
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -28,10 +29,7 @@ constexpr int kDresses = 0, kShirts = 1, kGlasses = 2, kWigs = 3;
 
 // ---- What the files hold ----
 
-engine::DictionaryRef plist(const Scenario& s, const std::string& name) {
-  auto d = engine::Dictionary::createWithContentsOfFile(s.dataFile(name));
-  return d ? d : engine::Dictionary::create();
-}
+using scenario::plist;
 
 int coinsStored(const Scenario& s) {
   return plist(s, "Preferences.plist")->intForKey("vobiMonedas");

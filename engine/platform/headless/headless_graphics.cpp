@@ -1,6 +1,8 @@
 // headless_graphics.cpp: sizes without pixels.
 #include "engine/platform/headless/headless_graphics.hpp"
 
+#include "engine/data/png_header.hpp"
+
 #include <cmath>
 #include <fstream>
 
@@ -33,19 +35,9 @@ void RecordingRenderer::beginFrame(Color4B) {
 }
 
 std::shared_ptr<Texture> HeadlessGraphics::loadTexture(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[24];
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return nullptr;
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (int i = 0; i < 8; ++i) {
-    if (header[i] != kSignature[i]) return nullptr;
-  }
-  auto be32 = [&](int at) {
-    return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
-           (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]);
-  };
-  return std::make_shared<SizedTexture>(
-      Size{static_cast<float>(be32(16)), static_cast<float>(be32(20))});
+  std::optional<Size> size = pngSizeOfFile(path);
+  if (!size) return nullptr;
+  return std::make_shared<SizedTexture>(*size);
 }
 
 TextImage HeadlessGraphics::renderText(const std::string& utf8, const TextStyle& style) {

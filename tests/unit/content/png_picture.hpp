@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/data/png_header.hpp"
 
 namespace content_test {
 
@@ -35,14 +38,9 @@ inline std::vector<std::string> listedFiles(const std::vector<std::string>& grou
 
 // Width and height from the PNG header, without decoding; {0, 0} when the file is not a PNG.
 inline std::pair<int, int> pngSize(const std::string& file) {
-  std::ifstream in(resource(file), std::ios::binary);
-  unsigned char h[24] = {};
-  if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[12] != 'I') return {0, 0};
-  auto be = [&](int at) {
-    return static_cast<int>((std::uint32_t{h[at]} << 24) | (std::uint32_t{h[at + 1]} << 16) |
-                            (std::uint32_t{h[at + 2]} << 8) | h[at + 3]);
-  };
-  return {be(16), be(20)};
+  std::optional<engine::Size> size = engine::pngSizeOfFile(resource(file).string());
+  if (!size) return {0, 0};
+  return {static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 struct InkBox {

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "unit/content/png_picture.hpp"
+
 namespace {
 
 struct Size {
@@ -18,18 +20,9 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-// Reads a PNG's size from its header; {0, 0} when the file is missing or not a PNG.
 Size pngSize(const std::string& file) {
-  std::ifstream in(std::filesystem::path(VOBI_RESOURCES_DIR) / file, std::ios::binary);
-  std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
-  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(signature, signature + 8, head.begin())) return {};
-  auto be = [&](int at) {
-    return int(std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
-               std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]));
-  };
-  return {be(16), be(20)};
+  const auto [w, h] = content_test::pngSize(file);
+  return {w, h};
 }
 
 int widthOf(const std::string& file) {
