@@ -1,5 +1,6 @@
-// scenario_files.hpp: reading what a run left in the data folder (the pets, the purchases and the
-// preferences) through the game's own property-list reader, and the generated pictures' sizes.
+// scenario_files.hpp: what a run left behind: the data folder (the pets, the purchases and the
+// preferences) read through the game's own property-list reader, whether it ran cleanly, and
+// the generated pictures' sizes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -67,6 +68,18 @@ inline ::testing::AssertionResult savesIntact(const Scenario& s, std::size_t pet
            << "the roster holds " << records << " pets, " << pets << " expected at least";
   }
   return ::testing::AssertionSuccess();
+}
+
+// The run ended by itself (exit code 0) and the sanitizers reported nothing; on failure, the
+// end of its standard error.
+inline ::testing::AssertionResult ranCleanly(const RunResult& r) {
+  const bool reported = r.err.find("AddressSanitizer") != std::string::npos ||
+                        r.err.find("LeakSanitizer") != std::string::npos ||
+                        r.err.find("runtime error") != std::string::npos;
+  if (r.exitCode == 0 && !reported) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "exit code " << r.exitCode << "\n"
+         << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
 }
 
 // The size of a generated picture (measuring pictures are never drawn, so a dump cannot show

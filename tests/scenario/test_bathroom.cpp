@@ -317,9 +317,7 @@ TEST(Bathroom, TenMinutesOfRandomTapsAndStrokesLeaveNoCrashAndAReadableRoster) {
       .screenshotFile = s.file("monkey.png"),
   });
   scenario::RunResult r = s.run(script);
-  EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
-  EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
-  EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+  EXPECT_TRUE(scenario::ranCleanly(r));
   EXPECT_TRUE(scenario::savesIntact(s, 2));
   EXPECT_TRUE(r.logged("El Pochino ya existe"));
 }

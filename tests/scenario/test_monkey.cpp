@@ -28,7 +28,7 @@ TEST(Monkey, RandomPlayFromAFreshInstallationNeverCrashesAndKeepsTheSavesReadabl
   for (unsigned seed : {1u, 2u}) {
     Scenario s;
     auto r = s.run(monkeyScript(seed, 240));
-    ASSERT_EQ(r.exitCode, 0) << "seed " << seed << "\n" << r.out << r.err.substr(0, 4000);
+    ASSERT_TRUE(scenario::ranCleanly(r)) << "seed " << seed;
     EXPECT_TRUE(scenario::savesIntact(s));
   }
 }
@@ -38,7 +38,7 @@ TEST(Monkey, RandomPlayWithPetsNeverCrashesAndKeepsTheSavesReadable) {
     Scenario s;
     s.fixture("roster/eight");
     auto r = s.run(monkeyScript(seed, 240));
-    ASSERT_EQ(r.exitCode, 0) << "seed " << seed << "\n" << r.out << r.err.substr(0, 4000);
+    ASSERT_TRUE(scenario::ranCleanly(r)) << "seed " << seed;
     EXPECT_TRUE(scenario::savesIntact(s, 8));
   }
 }

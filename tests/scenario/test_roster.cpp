@@ -492,9 +492,7 @@ TEST(Roster, TwoMinutesOfRandomModeTapsAndStripStrokesLeaveNoCrash) {
       .afterEach = 2.0 / 60,
   });
   RunResult r = s.run(script);
-  EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
-  EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
-  EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+  EXPECT_TRUE(scenario::ranCleanly(r));
   EXPECT_FALSE(r.logged("SelectVobi "));  // no stroke opened a card
   EXPECT_TRUE(picture(s.readJson(s.file("tree.json")), "FondoSelectVobie.png"));
   EXPECT_TRUE(scenario::savesIntact(s, 3));  // one of the four pets had run away
