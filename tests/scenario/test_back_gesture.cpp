@@ -77,15 +77,18 @@ std::ostream& operator<<(std::ostream& out, const BackCase& c) {
 class BackGesture : public testing::TestWithParam<BackCase> {
  protected:
   // Runs the route, then `action`, and says where the game stands a second later; `log` gets
-  // the run's log lines, the data folder's name taken out.
+  // the run's log lines, the data folder's name taken out, then every sound the game asked for.
   std::string playTo(const std::string& action, std::vector<std::string>& log) {
     Scenario s;
     s.fixture("bathroom/two-pets");
     s.ads("none");
     const std::string dump = s.file("after.json");
-    RunResult r = s.run(GetParam().route + action + "wait 1\ndump " + dump + "\nquit\n");
+    const std::string sounds = s.file("audio.json");
+    RunResult r = s.run(GetParam().route + action + "wait 1\ndump " + dump + "\njournal audio " +
+                        sounds + "\nquit\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     log = r.log;
+    log.push_back(scenario::readFile(sounds));
     for (std::string& line : log) {
       for (auto at = line.find(s.dataDir()); at != std::string::npos; at = line.find(s.dataDir()))
         line.replace(at, s.dataDir().size(), "DATA");
@@ -106,7 +109,7 @@ TEST_P(BackGesture, LeavesTheWayTheHomeButtonDoesAndOnlyOnce) {
     return;
   }
   EXPECT_EQ(playTo(c.button + "\n", button), c.back);
-  // The same steps: every log line of the way out, the fade's length included.
+  // The same steps: every log line of the way out, the fade's length included, and every sound.
   EXPECT_EQ(escape, button);
 
   // A second Escape before the scene has changed (a child pressing again) leaves no second time.
