@@ -10,6 +10,7 @@
 #include "engine/data/file_paths.hpp"
 #include "engine/data/preferences.hpp"
 #include "engine/host/host_hooks.hpp"
+#include "engine/scene/director.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/audio.hpp"
 #include "engine/services/local_clock.hpp"
@@ -49,12 +50,15 @@ inline void releaseGameServices() {
 }
 
 // A game test: the engine fixture (headless director, pictures in the test's folder) with the
-// game's state and services reset around each test, the data folder being the test's folder.
+// game's state and services reset around each test, the data folder being the test's folder,
+// and the window size and picture scale the home scene gives the fixture's 1368 x 912 view.
 class GameTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     resetGameServices(dir_);
+    game::winSize = engine::Director::getInstance().getWinSize();
+    game::factorScale = 1;
   }
   void TearDown() override {
     releaseGameServices();

@@ -31,8 +31,6 @@ class MemoryScene : public game_test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    game::winSize = {1368, 912};
-    game::factorScale = 1;
     // The easy grid and the buttons a finger needs to find; everything else may be missing.
     picture("pixelTransBlack.png", 8, 8);
     picture("TarjetasGame.png", 170, 230);

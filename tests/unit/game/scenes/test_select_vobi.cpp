@@ -17,12 +17,6 @@ namespace {
 
 class RosterSounds : public game_test::GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    game::winSize = {1368, 912};
-    game::factorScale = 1;
-  }
-
   // A pet created long ago whose only wishes are the given ones.
   void addPet(int slot, bool bath, bool food) {
     auto pet = engine::Dictionary::create();
