@@ -32,9 +32,8 @@ Rect AdOverlay::closeButtonRect(Size view) {
           kCloseSize, kCloseSize};
 }
 
-void AdOverlay::drawLabel(Renderer& r, Graphics* graphics, const std::string& text, float size,
-                          Vec2 centre, Color3B colour) {
-  if (!graphics || text.empty()) return;
+const TextImage* AdOverlay::labelImage(Graphics* graphics, const std::string& text, float size) {
+  if (!graphics || text.empty()) return nullptr;
   auto key = std::make_pair(text, static_cast<int>(std::lround(size)));
   auto it = labels_.find(key);
   if (it == labels_.end()) {
@@ -42,18 +41,47 @@ void AdOverlay::drawLabel(Renderer& r, Graphics* graphics, const std::string& te
     style.size = size;
     it = labels_.emplace(key, graphics->renderText(text, style)).first;
   }
-  const TextImage& image = it->second;
-  if (!image.texture) return;
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void AdOverlay::drawLabel(Renderer& r, Graphics* graphics, const std::string& text, float size,
+                          Vec2 centre, Color3B colour) {
+  const TextImage* image = labelImage(graphics, text, size);
+  if (!image) return;
   DrawQuad q;
-  q.texture = image.texture.get();
-  q.source = {0, 0, image.size.width, image.size.height};
-  q.transform = Affine::translation(std::round(centre.x - image.size.width / 2),
-                                    std::round(centre.y - image.size.height / 2));
+  q.texture = image->texture.get();
+  q.source = {0, 0, image->size.width, image->size.height};
+  q.transform = Affine::translation(std::round(centre.x - image->size.width / 2),
+                                    std::round(centre.y - image->size.height / 2));
   q.color = colour;
   r.drawQuad(q);
 }
 
+void AdOverlay::showNotice(const std::string& text, double seconds) {
+  notice_ = text;
+  noticeLeft_ = seconds;
+}
+
+void AdOverlay::advance(double dt) {
+  noticeLeft_ = std::max(0.0, noticeLeft_ - dt);
+}
+
 void AdOverlay::draw(Renderer& r, Graphics* graphics, Size view) {
+  if (noticeShown()) {
+    // One line across the top, as wide as its text (smaller text when the view is narrow).
+    const float h = std::max(24.0f, view.height * 0.07f);
+    float size = h * 0.45f;
+    const TextImage* text = labelImage(graphics, notice_, size);
+    if (text && text->size.width > view.width * 0.9f) {
+      size = std::max(8.0f, std::floor(size * view.width * 0.9f / text->size.width));
+      text = labelImage(graphics, notice_, size);
+    }
+    const float w = std::min(view.width, (text ? text->size.width : 0) + h);
+    const Rect strip{std::round((view.width - w) / 2), view.height - h * 1.4f, w, h};
+    r.fillRect(strip, {40, 40, 60, 235});
+    frame(r, strip, 2, {240, 240, 245, 255});
+    drawLabel(r, graphics, notice_, size, {strip.midX(), strip.midY()}, {255, 255, 255});
+  }
   const Ads& ads = Ads::shared();
   if (!ads.isInitialised()) return;
   int bw = ads.bannerWidth(true), bh = ads.bannerHeight(true);

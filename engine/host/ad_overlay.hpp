@@ -14,7 +14,9 @@ namespace engine {
 // upwards in the order they were shown; they swallow taps, as a real banner does. An
 // interstitial is a card over the whole window with a close button at the top right; while it
 // is up every new touch belongs to the card, and lifting a touch that began on the close button
-// closes it (Ads::closeInterstitial).
+// closes it (Ads::closeInterstitial). A host notice (a line for the grown-up at the screen, such
+// as a link that could not be opened) shows as a strip at the top for a few seconds; it takes no
+// touch.
 class AdOverlay {
  public:
   // View pixels, origin bottom-left.
@@ -29,11 +31,19 @@ class AdOverlay {
   bool touchEnded(int id, Vec2 viewPoint, Size view);
   void clear() { owned_.clear(); }
 
+  void showNotice(const std::string& text, double seconds);
+  // Game time passes for the notice.
+  void advance(double dt);
+  bool noticeShown() const { return noticeLeft_ > 0; }
+
  private:
+  const TextImage* labelImage(Graphics* graphics, const std::string& text, float size);
   void drawLabel(Renderer& renderer, Graphics* graphics, const std::string& text, float size,
                  Vec2 centre, Color3B colour);
 
   std::map<int, bool> owned_;  // touch id -> began on the close button
+  std::string notice_;
+  double noticeLeft_ = 0;
   std::map<std::pair<std::string, int>, TextImage> labels_;
 };
 

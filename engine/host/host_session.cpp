@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/log.hpp"
 #include "engine/data/file_paths.hpp"
@@ -110,6 +111,12 @@ bool HostSession::start(std::string& error) {
 }
 
 void HostSession::frame(double dt, bool draw) {
+  if (std::optional<std::string> why = takeUrlFailure()) {
+    // The game goes on as if nothing happened; the grown-up at the screen is told why.
+    log("Link not opened: %s", why->c_str());
+    overlay_.showNotice("The link could not be opened: " + *why, 5);
+  }
+  overlay_.advance(dt);
   Ads::shared().deliverPendingEvents();
   Director::getInstance().mainLoop(dt, draw);
   LocalClock::shared().advance(dt);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,15 @@ namespace engine {
 namespace {
 
 bool logOnly = false;
+
+// The opener's failures, written by the thread that waits for it, read by the main loop.
+std::mutex failureLock;
+std::optional<std::string> failure;
+
+void reportFailure(std::string why) {
+  std::lock_guard<std::mutex> hold(failureLock);
+  failure = std::move(why);
+}
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
   std::size_t n = std::strlen(prefix);
@@ -41,6 +51,13 @@ bool acceptable(const std::string& url) {
 
 }  // namespace
 
+std::optional<std::string> takeUrlFailure() {
+  std::lock_guard<std::mutex> hold(failureLock);
+  std::optional<std::string> taken = std::move(failure);
+  failure.reset();
+  return taken;
+}
+
 void setUrlOpenerLogOnly(bool on) {
   logOnly = on;
 }
@@ -60,15 +77,22 @@ bool openUrl(const std::string& url) {
   int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
     log("Could not start %s: %s", program.c_str(), std::strerror(error));
+    reportFailure(error == ENOENT ? "no web browser opener (" + program + ") is installed"
+                                  : program + " could not start: " + std::strerror(error));
     return false;
   }
   log("Open URL: %s", url.c_str());
   // The game does not wait for the browser; a helper thread reaps the opener when it ends so
-  // that no finished child lingers.
-  std::thread([pid] {
+  // that no finished child lingers, and notes an opener that gave up (no browser to hand to).
+  std::thread([pid, program] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+      reportFailure(program + " found no browser for the link (status " +
+                    std::to_string(WEXITSTATUS(status)) + ")");
+    else if (WIFSIGNALED(status))
+      reportFailure(program + " was stopped before it opened the link");
   }).detach();
   return true;
 }

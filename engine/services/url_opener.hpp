@@ -1,6 +1,7 @@
 // url_opener.hpp: opening a web link in the desktop's browser.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace engine {
 // control characters are accepted. In log-only mode (offscreen runs) the URL is only logged.
 // Returns false when the URL is refused or the opener could not be started.
 bool openUrl(const std::string& url);
+
+// Why the last link could not be opened, once (then nothing until the next failure): the
+// opener was missing or could not start, or it ended with an error (no browser, no handler),
+// which is found out later, when it ends. Safe to call from the main loop at any time.
+std::optional<std::string> takeUrlFailure();
 
 // Whether openUrl only logs (true) or really starts the opener (false, the default).
 void setUrlOpenerLogOnly(bool logOnly);

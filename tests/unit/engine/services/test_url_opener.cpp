@@ -70,13 +70,28 @@ TEST_F(UrlOpenerTest, StartsTheOpenerWithTheLinkAsOneUntouchedArgument) {
   EXPECT_EQ(testing_support::readText(out), "1|" + url);
   EXPECT_FALSE(std::filesystem::exists("pwned"));
 
+  EXPECT_FALSE(engine::takeUrlFailure());  // that opener ended well
+
   ::setenv("PATH", dir.file("nowhere").c_str(), 1);
   EXPECT_FALSE(engine::openUrl("https://example.org"));
+  EXPECT_EQ(engine::takeUrlFailure(), "no web browser opener (xdg-open) is installed");
+  EXPECT_FALSE(engine::takeUrlFailure());  // told once
+
+  // An opener that starts but finds no browser says so when it ends.
+  testing_support::writeText(fake, "#!/bin/sh\nexit 4\n");
+  ::setenv("PATH", (dir.path() + ":/usr/bin:/bin").c_str(), 1);
+  EXPECT_TRUE(engine::openUrl("https://example.org"));
   if (saved) {
     ::setenv("PATH", saved->c_str(), 1);
   } else {
     ::unsetenv("PATH");
   }
+  std::optional<std::string> why;
+  for (int i = 0; i < 600 && !why; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    why = engine::takeUrlFailure();
+  }
+  EXPECT_EQ(why, "xdg-open found no browser for the link (status 4)");
 }
 
 }  // namespace
