@@ -281,6 +281,8 @@ void CreateVobi::actionYesNo(engine::MenuItem* sender) {
   engine::Audio::shared().playEffect("soundOptionSup.wav");
   yesNo_->setVisible(false);
   currentOption_ = -1;
+  // No option is open any more: the start-over button is not marked as one.
+  lists_.clearMark();
   if (!sender || sender->getTag() != 0 || !startingLook_) return;
 
   // The whole record starts again from the template; only the look the pet had when the scene

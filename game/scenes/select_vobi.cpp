@@ -366,6 +366,8 @@ void SelectVobi::addNamePlate(int slot) {
   }
   const float height = measure->getContentSize().height;
   engine::log("labelWidth:%f labelHeight:%f", limit, height);
+  // A pet without a name has no plate: an empty dark strip would only look broken.
+  if (text.empty()) return;
 
   // The box is placed by its lower-left corner below the canvas; its content is laid out from
   // its centre.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kGap = 52;            // between cards, and before the first, times f
 constexpr float kCardHeight = 0.55f;  // card centres, as a fraction of the window's height
+constexpr float kPlateMargin = 12;    // between a name and its plate's ends, times f
 
 }  // namespace
 
@@ -69,16 +70,16 @@ engine::Vec2 RosterLayout::canvasCorner(int slot) const {
 }
 
 float RosterLayout::nameLimit() const {
-  return 22 * f + canvas.width * cardScale();
+  return std::max(1.0f, nameBox().width - 2 * kPlateMargin * f);
 }
 
 engine::Size RosterLayout::nameBox() const {
-  return {nameLimit(), 84 * f};
+  return {card.width * f, 84 * f};
 }
 
 engine::Vec2 RosterLayout::nameBoxCorner(int slot) const {
   engine::Vec2 c = canvasCorner(slot);
-  return {c.x - 4, c.y - canvas.height * cardScale() * 0.3f};
+  return {c.x, c.y - canvas.height * cardScale() * 0.3f};
 }
 
 float fitNameFontSize(float size, float limit, const std::function<float(float)>& measure) {

@@ -40,9 +40,10 @@ struct RosterLayout {
   // The avatar canvas: its lower-left corner on the strip, at the card's left edge and
   // vertically centred on it.
   engine::Vec2 canvasCorner(int slot) const;
-  // The widest a name may be drawn: a little more than the scaled canvas.
+  // The widest a name may be drawn: the name box less a margin at each end.
   float nameLimit() const;
-  // The name box: its size and its lower-left corner, a little left of and below the canvas.
+  // The name box: as wide as the card and placed under it, from the card's left edge (so that
+  // the dark plate never sticks out of its card), its lower-left corner below the canvas.
   engine::Size nameBox() const;
   engine::Vec2 nameBoxCorner(int slot) const;
 };

@@ -622,6 +622,14 @@ TEST(CreateScene, StartingOverRestoresTheLookOfTheVisitAndTheTemplateForTheRest)
   RunResult r = s.run(script);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_EQ(layers(s.readJson(s.file("no.json")))[kBody], "Body2.png");  // "no" changes nothing
+  // Either answer closes the question, and the start-over button is not left marked as open.
+  for (const char* answer : {"no.json", "yes.json"}) {
+    const json tree = s.readJson(s.file(answer));
+    const std::vector<const json*> marked = all(tree, [](const json& n) {
+      return n["type"] == "menu-item" && n["picture"] == "btnHexaSelect.png";
+    });
+    EXPECT_TRUE(marked.empty()) << answer;
+  }
 
   const auto pet = record(s, 0);
   const std::pair<const char*, const char*> look[] = {

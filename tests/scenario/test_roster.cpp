@@ -331,7 +331,34 @@ TEST(Roster, ANameTooWideForItsPlateIsDrawnSmallerToFit) {
   // "Maximilianas" is drawn in a font about two thirds of the size of "Ana"'s.
   EXPECT_LT(heights[1], heights[0] * 0.85);
   EXPECT_GT(heights[1], heights[0] * 0.4);
-  EXPECT_TRUE(r.logged("labelWidth:322.000000"));
+  EXPECT_TRUE(r.logged("labelWidth:276.000000"));
+}
+
+// Each name's dark plate lies under its own card, no wider than it; a pet without a name has
+// no plate at all.
+TEST(Roster, NamePlatesStayWithinTheirCardsAndANamelessPetHasNone) {
+  Scenario s;
+  s.fixture("roster/nameless");
+  RunResult r = s.run(kToRoster + "dump " + s.file("roster.json") + "\nscreenshot " +
+                      shot("nameless.png") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  const nlohmann::json tree = s.readJson(s.file("roster.json"));
+  std::vector<const nlohmann::json*> plates, cards;
+  findNode(tree, [&](const nlohmann::json& n) {
+    if (n["picture"] == "pixelTransBlack.png" && n["width"].get<double>() < 1368)
+      plates.push_back(&n);
+    if (n["picture"] == "VobieSelected.png") cards.push_back(&n);
+    return false;
+  });
+  ASSERT_EQ(cards.size(), 2u);
+  ASSERT_EQ(plates.size(), 1u);  // Lupita's; the nameless pet shows none
+  const nlohmann::json& plate = *plates[0];
+  const nlohmann::json& card = *cards[0];
+  const double half = card["width"].get<double>() / 2;
+  EXPECT_GE(plate["x"].get<double>() - plate["width"].get<double>() / 2,
+            card["x"].get<double>() - half - 0.01);
+  EXPECT_LE(plate["x"].get<double>() + plate["width"].get<double>() / 2,
+            card["x"].get<double>() + half + 0.01);
 }
 
 TEST(Roster, EightPetsFillAStripThatADragScrollsWithoutOpeningACard) {

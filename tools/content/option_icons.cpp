@@ -135,8 +135,15 @@ std::vector<Icon> icons() {
       "btnOption4_.png", [](cairo_t* cr) { drawHair(cr, 1, 0); }, kHairBox, true);
   layerIcon(
       "btnOption5.png", [](cairo_t* cr) { drawDiaper(cr, 0, -1); }, diaper);
-  layerIcon(
-      "btnOption6.png", [](cairo_t* cr) { drawDress(cr, 0); }, dress);
+  // Clothes: a dress worn on a body, so that it reads as clothing (on its own the skirt of a
+  // dress looks like a hat).
+  out.push_back({"btnOption6.png",
+                 {[](cairo_t* cr) {
+                   drawBody(cr, 4);
+                   drawDress(cr, 0);
+                   drawArms(cr, 4, 4);
+                 }},
+                 {-290, -40, 290, 390}});
   layerIcon(
       "btnOption6_.png", [](cairo_t* cr) { drawShirt(cr, 0, 1); }, shirt);
   layerIcon(

@@ -52,16 +52,16 @@ TEST(RosterLayout, CardsAreSpacedByScaledGapsAndTheStripAlwaysReachesTheLastCard
   EXPECT_FLOAT_EQ(small.stripWidth(8), 8 * 150 + 8 * 52 + 52);  // the sum, where it suffices
 }
 
-TEST(RosterLayout, TheCanvasFillsItsCardFromTheLeftEdgeAndTheNameBoxSitsBelowIt) {
+TEST(RosterLayout, TheCanvasFillsItsCardFromTheLeftEdgeAndTheNameBoxSitsBelowItAsWideAsTheCard) {
   RosterLayout l = layoutAt(1);
   EXPECT_FLOAT_EQ(l.cardScale(), 1.5f);
   engine::Vec2 canvas = l.canvasCorner(1);
   EXPECT_FLOAT_EQ(canvas.x, l.cardCentre(1).x - 150);
   EXPECT_FLOAT_EQ(canvas.y, 0.55f * 912 - 195);
-  EXPECT_FLOAT_EQ(l.nameLimit(), 22 + 300);
-  EXPECT_EQ(l.nameBox(), (engine::Size{322, 84}));
+  EXPECT_FLOAT_EQ(l.nameLimit(), 300 - 24);
+  EXPECT_EQ(l.nameBox(), (engine::Size{300, 84}));
   engine::Vec2 box = l.nameBoxCorner(1);
-  EXPECT_FLOAT_EQ(box.x, canvas.x - 4);
+  EXPECT_FLOAT_EQ(box.x, l.cardCentre(1).x - 150);  // the card's own left edge
   EXPECT_FLOAT_EQ(box.y, canvas.y - 390 * 0.3f);
 }
 
