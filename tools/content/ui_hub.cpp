@@ -235,8 +235,10 @@ void memoryScene(cairo_t* cr) {
 }
 
 void arrowButton(cairo_t* cr, State s) {
-  roundButton(cr, 70, 64, 58, palette::yellow, s);
-  iconArrowRight(cr, 74, 64 + faceShift(s), 70, stateColor(palette::white, s));
+  // The left arrow is this one turned over: its light must not turn upside down with it, and
+  // the arrow sits on the button's centre line so that both point from the same place.
+  turnableRoundButton(cr, 70, 70, 58, palette::yellow, s);
+  iconArrowRight(cr, 72, 70, 70, stateColor(palette::white, s));
 }
 
 }  // namespace

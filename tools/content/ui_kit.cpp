@@ -65,6 +65,28 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Rgba base, State s
   if (!flat) gloss(cr, cx - r * 0.22, cy + shift - r * 0.5, r * 0.5, r * 0.26, 0.6);
 }
 
+void turnableRoundButton(cairo_t* cr, double cx, double cy, double r, Rgba base, State state) {
+  const Rgba face = stateColor(base, state);
+  const double line = std::max(4.0, r * 0.075);
+  for (int i = 3; i >= 0; --i) {
+    circle(cr, cx, cy, r + line + 2 + i * 2.5);
+    setColor(cr, withAlpha(palette::shadow, 0.12));
+    cairo_fill(cr);
+  }
+  circle(cr, cx, cy, r);
+  cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, r * 0.1, cx, cy, r);
+  const Rgba centre = state == State::pressed ? face : lighter(face, 0.35);
+  const Rgba edge = darker(face, 0.12);
+  cairo_pattern_add_color_stop_rgba(light, 0, centre.r, centre.g, centre.b, centre.a);
+  cairo_pattern_add_color_stop_rgba(light, 1, edge.r, edge.g, edge.b, edge.a);
+  cairo_set_source(cr, light);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(light);
+  stroke(cr, line, palette::outline);
+  circle(cr, cx, cy, r - line * 1.4);
+  stroke(cr, line * 0.6, withAlpha(palette::white, 0.35));
+}
+
 void pillButton(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba base,
                 State state) {
   Rgba face = stateColor(base, state);

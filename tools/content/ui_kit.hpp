@@ -33,6 +33,10 @@ inline double faceShift(State s) {
 // A pressable round button: soft shadow, a darker rim at the bottom, a glossy face. The face's
 // centre is (cx, cy + faceShift(state)); a pressed button sits lower with a smaller shadow.
 void roundButton(cairo_t* cr, double cx, double cy, double r, Rgba base, State state);
+// A round button whose light has no up or down: a halo all around, a face lit from its centre
+// and a ring of light. The game turns some buttons over (a left arrow is the right one turned by
+// 180 degrees), and a shadow below or a gloss above would then be upside down.
+void turnableRoundButton(cairo_t* cr, double cx, double cy, double r, Rgba base, State state);
 // The same as a rounded rectangle whose face spans (x, y, w, h) when not pressed.
 void pillButton(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba base,
                 State state);
