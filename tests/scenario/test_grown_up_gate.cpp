@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
@@ -93,6 +94,25 @@ TEST(GrownUpGate, TheVideoButtonOpensTheGateAndOnlyItsNumbersTappedInOrderOpenTh
   EXPECT_NE(run.send(key(asked[2].digit)), "ok");
   ASSERT_TRUE(run.wait(0.5));
   EXPECT_EQ(run.logCount(kLink), 1);
+  EXPECT_EQ(run.finish(), 0) << run.errors();
+}
+
+// In a real window on a desktop without a browser opener, passing the gate opens nothing in the
+// game, but the grown-up at the screen is told why, and the log says so.
+TEST(GrownUpGate, ALinkThatCannotBeOpenedAfterTheGateIsShownAndLogged) {
+  Scenario s;
+  s.window().env("PATH", "/nonexistent-vobi-path");
+  LiveRun run(s);
+  std::vector<Word> asked = openGate(run);
+  ASSERT_EQ(asked.size(), 3u);
+  for (const Word& w : asked)
+    ASSERT_TRUE(run.ok(key(w.digit)));
+  ASSERT_TRUE(run.wait(0.3));
+  EXPECT_EQ(run.logCount("Could not start xdg-open"), 1);
+  EXPECT_EQ(run.logCount("Link not opened: no web browser opener (xdg-open) is installed"), 1);
+  const auto shots = std::filesystem::path(VOBI_BINARY).parent_path() / "screenshots" / "home";
+  std::filesystem::create_directories(shots);
+  ASSERT_TRUE(run.screenshot((shots / "link-not-opened.png").string()));
   EXPECT_EQ(run.finish(), 0) << run.errors();
 }
 

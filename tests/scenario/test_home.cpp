@@ -373,24 +373,3 @@ TEST(HomeScene, EscapeClosesTheOpenPanelAsTheGearDoesAndTheGateAsItsCloseButtonD
 }
 
 }  // namespace
-
-namespace {
-
-// In a real window on a desktop without a browser opener, the video button still does nothing
-// in the game, but the grown-up at the screen is told why, and the log says so.
-TEST(HomeScene, AVideoLinkThatCannotBeOpenedIsShownAndLogged) {
-  Scenario s;
-  s.window().env("PATH", "/nonexistent-vobi-path");
-  scenario::LiveRun run(s);
-  ASSERT_TRUE(run.wait(0.5)) << run.errors();
-  ASSERT_EQ(run.send("tap-picture btnVideos.png"), "ok");
-  ASSERT_TRUE(run.wait(0.3));
-  EXPECT_EQ(run.logCount("Could not start xdg-open"), 1);
-  EXPECT_EQ(run.logCount("Link not opened: no web browser opener (xdg-open) is installed"), 1);
-  const auto shots = std::filesystem::path(VOBI_BINARY).parent_path() / "screenshots" / "home";
-  std::filesystem::create_directories(shots);
-  ASSERT_TRUE(run.screenshot((shots / "link-not-opened.png").string()));
-  EXPECT_EQ(run.finish(), 0) << run.errors();
-}
-
-}  // namespace
