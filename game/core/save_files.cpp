@@ -1,6 +1,8 @@
 // save_files.cpp: the save files at launch, their writes, and the preferences.
 #include "game/core/save_files.hpp"
 
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/base/log.hpp"
@@ -9,6 +11,7 @@
 #include "engine/data/preferences.hpp"
 #include "engine/services/local_clock.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/desktop_language.hpp"
 #include "game/rules/record_keys.hpp"
 #include "game/rules/rng.hpp"
 #include "game/rules/save_migrations.hpp"
@@ -17,6 +20,21 @@ namespace game {
 namespace {
 
 using LoadStatus = engine::Dictionary::LoadStatus;
+
+// The "Idioma" a player chose in the game, if any.
+std::optional<int> storedLanguage() {
+  const engine::Preferences& p = engine::Preferences::shared();
+  if (!p.hasKey(prefs::kIdioma)) return std::nullopt;
+  return p.getInt(prefs::kIdioma, 0);
+}
+
+LocaleVariables desktopLocale() {
+  auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  return {variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+}
 
 // Files that were unreadable at launch and could not be copied aside: overwriting them would
 // destroy the only copy of the pets or purchases they may still hold.
@@ -121,7 +139,9 @@ void loadSaveData() {
               static_cast<int>(DicAllVobi->count()));
 
   countDucks = getIntPreference(prefs::kCountDucks, 0);
-  Idioma = getIntPreference(prefs::kIdioma, 0);
+  const std::optional<int> stored = storedLanguage();
+  Idioma = launchLanguage(stored, desktopLocale());
+  if (!stored) engine::log("Idioma del escritorio: %d", Idioma);
 
   _pathDicShops = folder + files::kPurchases;
   engine::log("_pathDicShops :%s", _pathDicShops.c_str());

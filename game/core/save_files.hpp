@@ -17,7 +17,8 @@ bool writeDicFile(const engine::DictionaryRef& dic, const std::string& path,
                   const char* successLine = "Written");
 
 // The launch's save-data steps: paths, first run, roster, the "countDucks" and "Idioma"
-// preferences, purchases, and the two one-time migrations. An unreadable file is first kept as
+// preferences (without a stored "Idioma", the desktop's locale gives the language), purchases, and
+// the two one-time migrations. An unreadable file is first kept as
 // "<name>.bad"; a missing file behaves as a fresh one; purchases always hold their four sections.
 void loadSaveData();
 

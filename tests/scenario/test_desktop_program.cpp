@@ -1,4 +1,5 @@
-// test_desktop_program.cpp: the game as a desktop program: no advertising unless asked for.
+// test_desktop_program.cpp: the game as a desktop program: no advertising unless asked for, and
+// the first run's language from the desktop's locale.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 namespace {
 
+using scenario::findNode;
 using scenario::readFile;
 using scenario::Scenario;
 
@@ -48,6 +50,46 @@ TEST(DesktopProgram, WithoutAnAdsFlagNoAdCallIsMadeAndNothingAdLikeIsDrawn) {
     EXPECT_NE(picture, readFile(all.file(shot)));
   }
   EXPECT_FALSE(all.readJson(all.file("ads.json"))["calls"].empty());
+}
+
+TEST(DesktopProgram, AFirstRunSpeaksTheDesktopsLanguageAndAStoredChoiceAlwaysWins) {
+  struct Case {
+    const char* fixture;  // a stored "Idioma", or none
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    bool english;
+  };
+  const Case cases[] = {
+      {nullptr, "", "", "es_ES.UTF-8", false},
+      {nullptr, "", "", "en_GB.UTF-8", true},
+      {nullptr, "", "", "", true},
+      {nullptr, "en_US.UTF-8", "", "es_ES.UTF-8", true},
+      {nullptr, "", "es_MX.UTF-8", "en_US.UTF-8", false},
+      {"parents/spanish", "en_US.UTF-8", "", "en_US.UTF-8", false},
+      {"parents/english", "", "", "es_ES.UTF-8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture ? c.fixture : "no Idioma") + " LC_ALL=" + c.lcAll +
+                 " LC_MESSAGES=" + c.lcMessages + " LANG=" + c.lang);
+    Scenario s;
+    if (c.fixture) s.fixture(c.fixture);
+    s.env("LC_ALL", c.lcAll).env("LC_MESSAGES", c.lcMessages).env("LANG", c.lang);
+    auto r = s.run("wait 0.3\ndump " + s.file("home.json") + "\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The active language's button shows its bright picture.
+    const char* active = c.english ? "btnEnglish.png" : "btnSpanish.png";
+    EXPECT_TRUE(findNode(s.readJson(s.file("home.json")),
+                         [&](const nlohmann::json& n) { return n["picture"] == active; }));
+    const std::string prefs = s.readData("Preferences.plist");
+    if (!c.fixture) {
+      EXPECT_TRUE(r.logged(std::string("Idioma del escritorio: ") + (c.english ? "1" : "0")));
+      // Only a choice made in the game is stored: the next launch follows the desktop again.
+      EXPECT_EQ(prefs.find("<key>Idioma</key>"), std::string::npos);
+    } else {
+      EXPECT_FALSE(r.logged("Idioma del escritorio"));
+    }
+  }
 }
 
 }  // namespace
