@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev libcairo2-dev libpng-dev libfreetype-dev libmp3lame-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core
+  desktop-file-utils
 )
 
 missing=()

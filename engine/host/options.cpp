@@ -47,6 +47,14 @@ OptionEnvironment OptionEnvironment::current() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   env.executableDir = ec ? std::string(".") : exe.parent_path().string();
+  // A built program finds its resources beside it; an installed one in the data folder of its
+  // installation, wherever that was installed to.
+  const std::filesystem::path dir = env.executableDir;
+  if (!std::filesystem::is_directory(dir / "resources", ec)) {
+    const std::filesystem::path installed = (dir / VOBI_RESOURCES_FROM_BINDIR).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec))
+      env.installedResourcesDir = installed.string();
+  }
   return env;
 }
 
@@ -126,7 +134,9 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
   o.dataDir = dataDir ? *dataDir : defaultDataDir(env);
   if (o.dataDir.empty() && !o.help)
     return fail("no data folder: set --data-dir, $XDG_DATA_HOME or $HOME");
-  o.resourcesDir = resources ? *resources : env.executableDir + "/resources";
+  o.resourcesDir = resources                            ? *resources
+                   : !env.installedResourcesDir.empty() ? env.installedResourcesDir
+                                                        : env.executableDir + "/resources";
   return {o, ""};
 }
 
@@ -142,7 +152,8 @@ std::string usageText() {
          "  --ads all|none|off  simulated ads, for tests: always available / never available /\n"
          "                      off (the default: the game shows no advertising)\n"
          "  --log FILE          also append every log line to FILE\n"
-         "  --resources DIR     where the content lives (default: resources beside the program)\n"
+         "  --resources DIR     where the content lives (default: resources beside the program,\n"
+         "                      or share/vobi/resources of its installation)\n"
          "  --seed N            seed of the game's random choices (default: from the clock in a\n"
          "                      window, a fixed one offscreen)\n"
          "  --demo              run the engine demonstration scene instead of the game\n";

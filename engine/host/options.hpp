@@ -35,6 +35,9 @@ struct OptionEnvironment {
   std::string xdgDataHome;    // $XDG_DATA_HOME, or empty
   std::string home;           // $HOME, or empty
   std::string executableDir;  // the folder of the running program
+  // The resources of an installed program (share/vobi/resources beside the bin folder it runs
+  // from), when there are no "resources" beside the program itself; empty otherwise.
+  std::string installedResourcesDir;
   // Reads the real environment and /proc/self/exe.
   static OptionEnvironment current();
 };

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -43,6 +44,47 @@ inline std::vector<std::string> splitLines(const std::string& text) {
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
   return lines;
+}
+
+// Runs args[0] (a path, or a name found on PATH) with the other arguments, without a shell: its
+// standard input from the file `in`, its output and errors into the files `out` and `err`, in the
+// folder `cwd` (this one when empty), after `prepare` ran in the child. Its exit code, or -1 if it
+// had to be stopped after two minutes.
+inline int runProgram(const std::vector<std::string>& args, const std::string& in,
+                      const std::string& out, const std::string& err, const std::string& cwd = "",
+                      const std::function<void()>& prepare = {}) {
+  pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (prepare) prepare();
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+    int fin = ::open(in.c_str(), O_RDONLY);
+    int fout = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int ferr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fin < 0 || fout < 0 || ferr < 0) ::_exit(126);
+    ::dup2(fin, 0);
+    ::dup2(fout, 1);
+    ::dup2(ferr, 2);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+      argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  int status = 0;
+  for (;;) {
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // What one run left behind.
@@ -203,40 +245,9 @@ class Scenario {
     return r;
   }
 
-  // Runs the program without a shell; -1 if it had to be stopped after two minutes.
   int spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
             const std::string& err) const {
-    pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-      prepareChild();
-      int fin = ::open(in.c_str(), O_RDONLY);
-      int fout = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int ferr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fin < 0 || fout < 0 || ferr < 0) ::_exit(126);
-      ::dup2(fin, 0);
-      ::dup2(fout, 1);
-      ::dup2(ferr, 2);
-      std::vector<char*> argv;
-      for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    int status = 0;
-    for (;;) {
-      pid_t done = ::waitpid(pid, &status, WNOHANG);
-      if (done == pid) break;
-      if (std::chrono::steady_clock::now() > deadline) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return runProgram(args, in, out, err, "", [this] { prepareChild(); });
   }
 
   std::string root_;

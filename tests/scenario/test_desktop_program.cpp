@@ -1,7 +1,8 @@
-// test_desktop_program.cpp: the game as a desktop program: no advertising unless asked for, and
-// the first run's language from the desktop's locale.
+// test_desktop_program.cpp: the game as a desktop program: no advertising unless asked for, the
+// first run's language from the desktop's locale, and an installation that runs from anywhere.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "scenario/scenario_harness.hpp"
@@ -9,7 +10,9 @@
 namespace {
 
 using scenario::findNode;
+using scenario::pngSize;
 using scenario::readFile;
+using scenario::runProgram;
 using scenario::Scenario;
 
 // The title screen, the hub, the title again, then the shop through its interstitial moment:
@@ -90,6 +93,59 @@ TEST(DesktopProgram, AFirstRunSpeaksTheDesktopsLanguageAndAStoredChoiceAlwaysWin
       EXPECT_FALSE(r.logged("Idioma del escritorio"));
     }
   }
+}
+
+TEST(DesktopProgram, AnInstallationRunsFromAnyFolderWithItsResourcesAndCarriesAValidEntryAndIcon) {
+  namespace fs = std::filesystem;
+  Scenario s;
+  s.ads("");
+  const std::string prefix = s.file("prefix"), nothing = s.file("nothing.txt");
+  scenario::writeFile(nothing, "");
+  ASSERT_EQ(runProgram({VOBI_CMAKE, "--install", VOBI_BUILD_DIR, "--prefix", prefix}, nothing,
+                       s.file("install.out"), s.file("install.err")),
+            0)
+      << readFile(s.file("install.err"));
+
+  EXPECT_NE(fs::status(prefix + "/bin/vobi").permissions() & fs::perms::owner_exec,
+            fs::perms::none);
+  for (const char* resource : {"fondoHome.png", "VobiSample.plist", "soundBgHome.mp3",
+                               "RifficFree-Bold.ttf", "gateWord7EN.png", "appIcon256.png"})
+    EXPECT_TRUE(fs::exists(prefix + "/share/vobi/resources/" + resource)) << resource;
+  EXPECT_FALSE(fs::exists(prefix + "/share/vobi/resources/.generated"));
+  for (int size : {48, 64, 128, 256, 512}) {
+    const std::string side = std::to_string(size);
+    EXPECT_EQ(
+        pngSize(readFile(prefix + "/share/icons/hicolor/" + side + "x" + side + "/apps/vobi.png")),
+        std::make_pair(size, size));
+  }
+  const std::string entry = prefix + "/share/applications/vobi.desktop";
+  EXPECT_EQ(runProgram({"desktop-file-validate", entry}, nothing, s.file("validate.out"),
+                       s.file("validate.err")),
+            0)
+      << readFile(s.file("validate.out")) << readFile(s.file("validate.err"));
+  EXPECT_NE(readFile(entry).find("\nIcon=vobi\n"), std::string::npos);
+
+  // The installed program, started from another folder without --resources, shows the same title
+  // screen as the built one.
+  const std::string script = "wait 0.3\nscreenshot " + s.file("installed.png") + "\nquit\n";
+  scenario::writeFile(s.file("installed-script.txt"), script);
+  fs::create_directories(s.file("elsewhere"));
+  fs::create_directories(s.file("installed-data"));
+  EXPECT_EQ(runProgram({prefix + "/bin/vobi", "--offscreen", "--data-dir", s.file("installed-data"),
+                        "--log", s.file("installed-log.txt"), "--script",
+                        s.file("installed-script.txt"), "--now", "2024-05-06 10:00"},
+                       nothing, s.file("installed.out"), s.file("installed.err"),
+                       s.file("elsewhere"), [&s] { s.prepareChild(); }),
+            0)
+      << readFile(s.file("installed.err"));
+  const std::string log = readFile(s.file("installed-log.txt"));
+  EXPECT_EQ(log.find("Resources folder not found"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Falta la imagen"), std::string::npos) << log;
+  auto built = s.run("wait 0.3\nscreenshot " + s.file("built.png") + "\nquit\n");
+  ASSERT_EQ(built.exitCode, 0) << built.err;
+  const std::string installed = readFile(s.file("installed.png"));
+  EXPECT_FALSE(installed.empty());
+  EXPECT_TRUE(installed == readFile(s.file("built.png")));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr double kScriptFrame = 1.0 / 60;
+constexpr char kWindowTitle[] = "Vobi";
+constexpr char kWindowIcon[] = "appIcon256.png";
 constexpr int kMouseTouch = 0;
 
 class SurfaceBackend final : public HostBackend {
@@ -391,12 +393,18 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return startFailure(std::string("no window: ") + SDL_GetError());
   SDL_StopTextInput();
-  SDL_Window* sdlWindow = SDL_CreateWindow("Vobi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, SDL_WINDOW_SHOWN);
+  SDL_Window* sdlWindow =
+      SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_SHOWN);
   if (!sdlWindow) {
     int code = startFailure(std::string("no window: ") + SDL_GetError());
     SDL_Quit();
     return code;
+  }
+  // The game's icon, drawn with the rest of its content; without it the window manager's own.
+  if (SDL_Surface* icon = IMG_Load((options.resourcesDir + "/" + kWindowIcon).c_str())) {
+    SDL_SetWindowIcon(sdlWindow, icon);
+    SDL_FreeSurface(icon);
   }
   int code = 0;
   {

@@ -19,6 +19,10 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->dataDir, "/xdg/vobi");
   EXPECT_EQ(r.options->resourcesDir, "/opt/vobi/resources");
+  // Installed, the resources of the installation; --resources still wins.
+  const OptionEnvironment installed{"/xdg", "/home/kid", "/usr/bin", "/usr/share/vobi/resources"};
+  EXPECT_EQ(parseOptions({}, installed).options->resourcesDir, "/usr/share/vobi/resources");
+  EXPECT_EQ(parseOptions({"--resources", "/res"}, installed).options->resourcesDir, "/res");
   EXPECT_EQ(r.options->width, 1368);
   EXPECT_EQ(r.options->height, 912);
   EXPECT_FALSE(r.options->offscreen);
