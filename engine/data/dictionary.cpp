@@ -2,6 +2,7 @@
 #include "engine/data/dictionary.hpp"
 
 #include <climits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/log.hpp"
@@ -17,11 +18,18 @@ void writeEntries(const Dictionary& dict, plist::Writer& writer) {
     writer.key(key);
     if (const auto* text = std::get_if<std::string>(&value)) {
       writer.string(*text);
+    } else if (const auto* child = std::get_if<DictionaryRef>(&value)) {
+      writeEntries(**child, writer);
     } else {
-      writeEntries(*std::get<DictionaryRef>(value), writer);
+      writer.value(*std::get<Dictionary::Kept>(value));
     }
   }
   writer.endDict();
+}
+
+bool keptAsRead(plist::Value::Kind kind) {
+  return kind == plist::Value::Kind::Array || kind == plist::Value::Kind::Data ||
+         kind == plist::Value::Kind::Date;
 }
 
 // Whether `target` is `from` or nested somewhere inside it. Shared sub-dictionaries are visited
@@ -68,6 +76,8 @@ DictionaryRef Dictionary::fromPlist(const plist::Value& dict) {
   for (const plist::Entry& entry : dict.entries) {
     if (entry.value.kind == plist::Value::Kind::Dict) {
       out->entries_.emplace_back(entry.key, fromPlist(entry.value));
+    } else if (keptAsRead(entry.value.kind)) {
+      out->entries_.emplace_back(entry.key, std::make_shared<const plist::Value>(entry.value));
     } else {
       out->entries_.emplace_back(entry.key, entry.value.text);
     }
@@ -75,21 +85,91 @@ DictionaryRef Dictionary::fromPlist(const plist::Value& dict) {
   return out;
 }
 
-DictionaryRef Dictionary::createWithContentsOfFile(const std::string& path, LoadStatus* status) {
+DictionaryRef Dictionary::fromDocument(const plist::Value& root,
+                                       const ArrayRootKeys& arrayRootKeys) {
+  if (root.kind == plist::Value::Kind::Dict) return fromPlist(root);
+  DictionaryRef out = create();
+  std::unordered_map<std::string, std::size_t> positions;  // key -> index in out->entries_
+  auto put = [&](const std::string& key, Value value) {
+    auto [slot, isNew] = positions.try_emplace(key, out->entries_.size());
+    if (isNew) {
+      out->entries_.emplace_back(key, std::move(value));
+    } else {
+      out->entries_[slot->second].second = std::move(value);
+    }
+  };
+  std::size_t index = 0;
+  for (const plist::Value& item : root.items) {
+    if (item.kind != plist::Value::Kind::Dict) continue;
+    DictionaryRef dict = fromPlist(item);
+    const std::string key = arrayRootKeys ? arrayRootKeys(index, *dict) : std::string();
+    ++index;
+    if (!key.empty()) {
+      put(key, dict);
+    } else {
+      for (auto& [k, v] : dict->entries_)
+        put(k, std::move(v));
+    }
+  }
+  return out;
+}
+
+DictionaryRef Dictionary::readFile(const std::string& path, LoadReport& report,
+                                   const ArrayRootKeys& arrayRootKeys) {
+  report = {};
   std::string bytes;
-  ReadFileResult read = readWholeFile(path, bytes);
-  if (read != ReadFileResult::Ok) {
-    if (status)
-      *status = read == ReadFileResult::Missing ? LoadStatus::Missing : LoadStatus::Unreadable;
+  switch (readWholeFile(path, bytes)) {
+    case ReadFileResult::Ok:
+      return fromBytes(bytes, report, arrayRootKeys);
+    case ReadFileResult::Missing:
+      report.status = LoadStatus::Missing;
+      return create();
+    case ReadFileResult::NotAFile:
+      report.damage = "not a regular file";
+      break;
+    case ReadFileResult::TooLarge:
+      report.damage = "larger than " + std::to_string(kMaxSaveFileBytes >> 20) + " MiB";
+      break;
+    case ReadFileResult::Failed:
+      report.damage = "could not be read";
+      break;
+  }
+  report.status = LoadStatus::Unreadable;
+  return create();
+}
+
+DictionaryRef Dictionary::fromBytes(std::string_view bytes, LoadReport& report,
+                                    const ArrayRootKeys& arrayRootKeys) {
+  report = {};
+  plist::Document doc = plist::read(bytes);
+  report.damage = doc.damage;
+  if (!doc.root) {
+    report.status = LoadStatus::Unreadable;
     return create();
   }
-  return createWithXml(bytes, status);
+  DictionaryRef dict = fromDocument(*doc.root, arrayRootKeys);
+  if (doc.whole) {
+    report.status = LoadStatus::Ok;
+    report.damage.clear();
+  } else {
+    report.status = dict->count() > 0 ? LoadStatus::Salvaged : LoadStatus::Unreadable;
+    report.recovered = dict->count();
+  }
+  return dict;
+}
+
+DictionaryRef Dictionary::createWithContentsOfFile(const std::string& path, LoadStatus* status) {
+  LoadReport report;
+  DictionaryRef dict = readFile(path, report);
+  if (status) *status = report.status;
+  return dict;
 }
 
 DictionaryRef Dictionary::createWithXml(const std::string& xml, LoadStatus* status) {
-  std::optional<plist::Value> root = plist::parse(xml);
-  if (status) *status = root ? LoadStatus::Ok : LoadStatus::Unreadable;
-  return root ? fromPlist(*root) : create();
+  LoadReport report;
+  DictionaryRef dict = fromBytes(xml, report);
+  if (status) *status = report.status;
+  return dict;
 }
 
 bool Dictionary::writeToFile(const std::string& path) const {
@@ -183,6 +263,7 @@ DictionaryRef Dictionary::deepCopy() const {
   DictionaryRef copy = create();
   copy->entries_.reserve(entries_.size());
   for (const auto& [key, value] : entries_) {
+    // Kept values are never changed in place, so sharing them is a copy.
     if (const auto* child = std::get_if<DictionaryRef>(&value)) {
       copy->entries_.emplace_back(key, (*child)->deepCopy());
     } else {

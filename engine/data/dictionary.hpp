@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,24 +27,48 @@ int lenientInt(std::string_view text);
 // Class representing a dictionary of string leaves and nested dictionaries. Keys keep their
 // insertion order (also across a write and a read), because callers address entries by position.
 // Dictionaries are shared handles: storing a dictionary under a key stores the same object, so a
-// change made through either handle is seen through both.
+// change made through either handle is seen through both. Values of kinds the game never uses
+// (arrays, data, dates) are kept as read and written back unchanged; to the getters they are
+// missing.
 class Dictionary {
  public:
-  using Value = std::variant<std::string, DictionaryRef>;
+  using Kept = std::shared_ptr<const plist::Value>;
+  using Value = std::variant<std::string, DictionaryRef, Kept>;
 
-  enum class LoadStatus { Ok, Missing, Unreadable };
+  enum class LoadStatus {
+    Ok,          // the whole file read
+    Missing,     // no file: an empty dictionary
+    Unreadable,  // nothing could be read: an empty dictionary
+    Salvaged,    // damaged or in a foreign form: what could be read of it
+  };
+  struct LoadReport {
+    LoadStatus status = LoadStatus::Missing;
+    std::size_t recovered = 0;  // Salvaged: the entries of the root that were read
+    std::string damage;         // Unreadable or Salvaged: what was wrong, for the log
+  };
+  // How the items of an array found at the root of a damaged file become entries: the key for
+  // the dictionary item `index` (items that are not dictionaries are dropped), or "" to take the
+  // item's own entries into the root.
+  using ArrayRootKeys = std::function<std::string(std::size_t index, const Dictionary& item)>;
 
   static DictionaryRef create();
 
   // Reads a property-list file whose root is a dictionary. A missing or unreadable file gives an
-  // empty dictionary; `status` (optional) tells which case happened. Integer, real and boolean
-  // leaves are accepted and kept as their text ("12", "0.5", "true"); arrays, data and dates are
-  // skipped with their key. Characters that XML cannot hold are dropped from keys and texts, so
-  // whatever is read can be written back unchanged.
+  // empty dictionary; a damaged one what could be read of it (see plist::read: every entry of
+  // the root complete before the damage, a binary property list whole); `status` (optional)
+  // tells which case happened. Integer, real and boolean leaves are accepted and kept as their
+  // text ("12", "0.5", "true"). Characters that XML cannot hold are dropped from keys and texts,
+  // so whatever is read can be written back unchanged. Files above kMaxSaveFileBytes and entries
+  // that are not regular files are not read (Unreadable).
   static DictionaryRef createWithContentsOfFile(const std::string& path,
                                                 LoadStatus* status = nullptr);
-  // Parses property-list text (same rules as the file reader).
+  // The same, telling how much was recovered and why, with the rule for an array at the root.
+  static DictionaryRef readFile(const std::string& path, LoadReport& report,
+                                const ArrayRootKeys& arrayRootKeys = {});
+  // Parses property-list text or bytes (same rules as the file reader).
   static DictionaryRef createWithXml(const std::string& xml, LoadStatus* status = nullptr);
+  static DictionaryRef fromBytes(std::string_view bytes, LoadReport& report,
+                                 const ArrayRootKeys& arrayRootKeys = {});
 
   // Writes the dictionary atomically (temporary file beside the target, flushed, renamed over it).
   // Returns true only when every step succeeded; on failure the old file is left untouched.
@@ -51,9 +76,9 @@ class Dictionary {
   std::string toXml() const;
 
   bool hasKey(const std::string& key) const;
-  // The nested dictionary under `key`, or null when the key is missing or holds a string.
+  // The nested dictionary under `key`, or null when the key is missing or holds something else.
   DictionaryRef dictionaryForKey(const std::string& key) const;
-  // The string under `key`, or "" when the key is missing or holds a dictionary.
+  // The string under `key`, or "" when the key is missing or holds something else.
   std::string stringForKey(const std::string& key) const;
   // The string under `key` read with lenientInt: leading spaces, optional sign, digits, clamped;
   // 0 when missing or not numeric.
@@ -77,6 +102,7 @@ class Dictionary {
 
  private:
   static DictionaryRef fromPlist(const plist::Value& dict);
+  static DictionaryRef fromDocument(const plist::Value& root, const ArrayRootKeys& arrayRootKeys);
 
   std::vector<std::pair<std::string, Value>> entries_;
 };

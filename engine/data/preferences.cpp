@@ -66,14 +66,21 @@ void Preferences::open(const std::string& filePath) {
   std::string bytes;
   ReadFileResult read = readWholeFile(filePath, bytes);
   if (read == ReadFileResult::Missing) return;
-  std::optional<plist::Value> root;
-  if (read == ReadFileResult::Ok) root = plist::parse(bytes);
-  if (!root) {
-    log("Preferences file %s is unreadable; starting with empty preferences", filePath.c_str());
-    mayOverwrite_ = keepBadCopy(filePath);
-    return;
+  plist::Document doc;
+  if (read == ReadFileResult::Ok) doc = load(bytes);
+  if (!doc.whole) {
+    log("Preferences file %s is damaged (%s); %zu entries recovered", filePath.c_str(),
+        doc.damage.empty() ? "not readable" : doc.damage.c_str(), values_.size());
+    mayOverwrite_ = keepBadCopy(filePath).safeToOverwrite();
   }
-  for (const plist::Entry& entry : root->entries) {
+}
+
+plist::Document Preferences::load(std::string_view bytes) {
+  values_.clear();
+  plist::Document doc = plist::read(bytes);
+  // Preferences are flat: an array at the root has nothing to hand out.
+  if (!doc.root || doc.root->kind != plist::Value::Kind::Dict) return doc;
+  for (const plist::Entry& entry : doc.root->entries) {
     const std::string& text = entry.value.text;
     switch (entry.value.kind) {
       case plist::Value::Kind::True:
@@ -102,9 +109,14 @@ void Preferences::open(const std::string& filePath) {
         values_.emplace_back(entry.key, text);
         break;
       case plist::Value::Kind::Dict:
-        break;  // preferences are flat; nothing reads a section
+      case plist::Value::Kind::Array:
+      case plist::Value::Kind::Data:
+      case plist::Value::Kind::Date:
+        values_.emplace_back(entry.key, entry.value);  // nothing reads it; it is written back
+        break;
     }
   }
+  return doc;
 }
 
 const Preferences::Value* Preferences::find(const std::string& key) const {
@@ -125,7 +137,7 @@ void Preferences::set(const std::string& key, Value value) {
 
 bool Preferences::getBool(const std::string& key, bool def) const {
   const Value* value = find(key);
-  if (!value) return def;
+  if (!value || std::holds_alternative<plist::Value>(*value)) return def;
   if (const auto* b = std::get_if<bool>(value)) return *b;
   if (const auto* i = std::get_if<std::int64_t>(value)) return *i != 0;
   if (const auto* d = std::get_if<double>(value)) return std::isnan(*d) ? def : *d != 0;
@@ -138,7 +150,7 @@ bool Preferences::getBool(const std::string& key, bool def) const {
 
 int Preferences::getInt(const std::string& key, int def) const {
   const Value* value = find(key);
-  if (!value) return def;
+  if (!value || std::holds_alternative<plist::Value>(*value)) return def;
   if (const auto* b = std::get_if<bool>(value)) return *b ? 1 : 0;
   if (const auto* i = std::get_if<std::int64_t>(value)) {
     if (*i > INT_MAX) return INT_MAX;
@@ -155,7 +167,7 @@ int Preferences::getInt(const std::string& key, int def) const {
 
 double Preferences::getDouble(const std::string& key, double def) const {
   const Value* value = find(key);
-  if (!value) return def;
+  if (!value || std::holds_alternative<plist::Value>(*value)) return def;
   if (const auto* b = std::get_if<bool>(value)) return *b ? 1.0 : 0.0;
   if (const auto* i = std::get_if<std::int64_t>(value)) return static_cast<double>(*i);
   if (const auto* d = std::get_if<double>(value)) return *d;
@@ -164,7 +176,7 @@ double Preferences::getDouble(const std::string& key, double def) const {
 
 std::string Preferences::getString(const std::string& key, const std::string& def) const {
   const Value* value = find(key);
-  if (!value) return def;
+  if (!value || std::holds_alternative<plist::Value>(*value)) return def;
   if (const auto* b = std::get_if<bool>(value)) return *b ? "true" : "false";
   if (const auto* i = std::get_if<std::int64_t>(value)) return std::to_string(*i);
   if (const auto* d = std::get_if<double>(value)) {
@@ -202,6 +214,17 @@ bool Preferences::flush() {
     log("Preferences not written: the unreadable file %s could not be kept", path_.c_str());
     return false;
   }
+  return writeFileAtomically(path_, toXml());
+}
+
+std::vector<std::string> Preferences::keys() const {
+  std::vector<std::string> out;
+  for (const auto& entry : values_)
+    out.push_back(entry.first);
+  return out;
+}
+
+std::string Preferences::toXml() const {
   plist::Writer writer;
   writer.beginDict();
   for (const auto& [key, value] : values_) {
@@ -212,12 +235,14 @@ bool Preferences::flush() {
       writer.integer(*i);
     } else if (const auto* d = std::get_if<double>(&value)) {
       writer.real(*d);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      writer.string(*text);
     } else {
-      writer.string(std::get<std::string>(value));
+      writer.value(std::get<plist::Value>(value));
     }
   }
   writer.endDict();
-  return writeFileAtomically(path_, writer.finish());
+  return writer.finish();
 }
 
 void Preferences::reset() {

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/data/plist_xml.hpp"
+
 namespace engine {
 
 // Class representing the game's preferences: booleans, integers, reals and strings by key, held
@@ -19,9 +21,11 @@ class Preferences {
   static Preferences& shared();
 
   // Loads the file (the host passes the full path of "Preferences.plist" in the writable folder)
-  // and makes it the target of flush. A missing file gives an empty store. An unreadable file is
-  // first copied to "<path>.bad" and then gives an empty store; if that copy cannot be made, flush
-  // refuses to overwrite the file for the rest of the run.
+  // and makes it the target of flush. A missing file gives an empty store. A damaged file is
+  // first kept aside (keepBadCopy) and gives what could be read of it (every entry complete
+  // before the damage), or an empty store; if it cannot be kept aside, flush refuses to
+  // overwrite the file for the rest of the run. Values of kinds the store does not hand out
+  // (dictionaries, arrays, data, dates) are kept and written back unchanged.
   void open(const std::string& filePath);
 
   bool getBool(const std::string& key, bool def = false) const;
@@ -36,6 +40,8 @@ class Preferences {
   void setString(const std::string& key, const std::string& value);
 
   bool hasKey(const std::string& key) const;
+  // The keys in their order.
+  std::vector<std::string> keys() const;
   void removeKey(const std::string& key);
 
   // Rewrites the whole file atomically with typed leaves. False when no file was opened, the
@@ -45,8 +51,14 @@ class Preferences {
   // Forgets every value and the file (tests).
   void reset();
 
+  // The values read from the bytes of a preferences file, replacing those held (the file to
+  // flush to stays). Returns what plist::read said of the bytes: whole, or what was wrong.
+  plist::Document load(std::string_view bytes);
+  // The text flush writes.
+  std::string toXml() const;
+
  private:
-  using Value = std::variant<bool, std::int64_t, double, std::string>;
+  using Value = std::variant<bool, std::int64_t, double, std::string, plist::Value>;
 
   const Value* find(const std::string& key) const;
   void set(const std::string& key, Value value);

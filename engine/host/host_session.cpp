@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "engine/base/log.hpp"
+#include "engine/base/utf8.hpp"
+#include "engine/data/atomic_file.hpp"
 #include "engine/data/file_paths.hpp"
 #include "engine/data/preferences.hpp"
 #include "engine/host/host_hooks.hpp"
@@ -19,22 +21,6 @@
 #include "engine/services/url_opener.hpp"
 
 namespace engine {
-namespace {
-
-// The UTF-8 code points of `text`, one string each, as a keyboard would deliver them.
-std::vector<std::string> codePoints(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-      ++n;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
-}  // namespace
 
 HostSession::HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend)
     : options_(options),
@@ -81,6 +67,8 @@ bool HostSession::start(std::string& error) {
     error = "cannot create the data folder " + options_.dataDir;
     return false;
   }
+  // What writes killed half-way left of the preferences goes before they are read.
+  removeStaleTemporaries(options_.dataDir, {"Preferences.plist"});
   paths.setResourceDir(options_.resourcesDir);
   if (!std::filesystem::is_directory(options_.resourcesDir, ec))
     log("Resources folder not found: %s", options_.resourcesDir.c_str());
@@ -171,11 +159,12 @@ void HostSession::endAllTouches() {
 
 bool HostSession::typeText(const std::string& utf8) {
   if (!keyboardTarget()) return false;
-  // One character at a time, as keys arrive, so that a length limit sees each of them.
-  for (const std::string& cp : codePoints(utf8)) {
+  // One character at a time, as keys arrive, so that a length limit sees each of them. An
+  // emoji sequence comes whole, as a keyboard sends it.
+  for (std::string_view character : characterClusters(utf8)) {
     KeyboardTarget* target = keyboardTarget();
     if (!target) break;
-    target->insertText(cp);
+    target->insertText(std::string(character));
   }
   return true;
 }

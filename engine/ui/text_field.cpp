@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/utf8.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/touch_shield.hpp"
 
@@ -11,34 +12,6 @@ namespace engine {
 namespace {
 
 constexpr std::uint8_t kPlaceholderOpacity = 128;
-
-// Decodes one UTF-8 sequence at `i`; returns its length, or 0 when it is invalid (bad lead or
-// continuation byte, overlong form, surrogate, beyond U+10FFFF).
-std::size_t decodeOne(const std::string& s, std::size_t i, char32_t& cp) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  std::size_t len;
-  char32_t min;
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    len = 2, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    len = 3, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    len = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
 
 bool isControl(char32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFE || cp == 0xFFFF;
@@ -51,7 +24,7 @@ std::string cleanTyped(const std::string& s) {
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     char32_t cp = 0;
-    std::size_t len = decodeOne(s, i, cp);
+    std::size_t len = utf8Sequence(s, i, cp);
     if (len == 0) {
       ++i;
       continue;
@@ -65,11 +38,7 @@ std::string cleanTyped(const std::string& s) {
 }  // namespace
 
 std::size_t utf8Length(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++n;
-  }
-  return n;
+  return codePointCount(text);
 }
 
 std::shared_ptr<TextField> TextField::create(const std::string& placeholder,
@@ -173,9 +142,12 @@ bool TextField::detachWithIME() {
 void TextField::insertText(const std::string& utf8) {
   std::string typed = cleanTyped(utf8);
   if (typed.empty()) return;
-  if (maxLengthEnabled_ &&
-      utf8Length(text_) + utf8Length(typed) > static_cast<std::size_t>(maxLength_))
-    return;
+  if (maxLengthEnabled_) {
+    const std::size_t length = utf8Length(text_) + utf8Length(typed);
+    if (length > static_cast<std::size_t>(maxLength_)) return;
+    // A joiner that fills the field could never get the emoji it joins: it would dangle.
+    if (length == static_cast<std::size_t>(maxLength_) && typed.ends_with("\u200D")) return;
+  }
   text_ += typed;
   refresh();
   emit(kEventInsertText);
@@ -183,11 +155,8 @@ void TextField::insertText(const std::string& utf8) {
 
 void TextField::deleteBackward() {
   if (text_.empty()) return;
-  // Remove the whole last code point, never half of it.
-  std::size_t i = text_.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80)
-    --i;
-  text_.erase(i);
+  // The whole last character goes, never half of it (nor half of an emoji sequence).
+  text_.erase(text_.size() - characterClusters(text_).back().size());
   refresh();
   emit(kEventDeleteBackward);
 }

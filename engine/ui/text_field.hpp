@@ -17,8 +17,9 @@ namespace engine {
 // The text (UTF-8) is drawn centred in the area (or, without an area, the field is as large as the
 // text shown). While the text is empty the placeholder is shown instead, in the field's colour at
 // half its alpha. With the length limit on, typed text that would make the text longer than the
-// limit in code points is refused whole. Typed text is cleaned first: invalid UTF-8 and control
-// characters are dropped.
+// limit in code points is refused whole, and so is a joiner (U+200D) that would fill it. Typed
+// text is cleaned first: invalid UTF-8 and control characters are dropped. A backward delete
+// removes the last whole character (an emoji sequence at once).
 //
 // Events go to the listener after the text changed: attached, detached, text inserted (only when
 // something was inserted) and backward delete (only when something was deleted). Return or

@@ -1,6 +1,7 @@
 // save_files.cpp: the save files at launch, their writes, and the preferences.
 #include "game/core/save_files.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -43,23 +44,61 @@ std::set<std::string>& protectedFiles() {
   return files;
 }
 
-// Loads a save file. An unreadable one is copied to "<path>.bad" before anything can write it;
-// when the copy fails the file is protected for the run. Returns the dictionary (empty when the
-// file is missing or unreadable) and tells how it loaded.
+// Loads a save file. A damaged one is kept aside (under a name no earlier copy has) before
+// anything can write it, and what could be read of it is used; when it cannot be kept aside the
+// file is protected for the run. Returns the dictionary (empty when the file is missing or
+// nothing could be read) and tells how it loaded.
 engine::DictionaryRef loadSaveFile(const std::string& path, LoadStatus& status,
-                                   bool* backupSaved = nullptr) {
-  engine::DictionaryRef dic = engine::Dictionary::createWithContentsOfFile(path, &status);
-  if (status == LoadStatus::Unreadable) {
-    bool kept = engine::keepBadCopy(path);
-    if (kept) {
-      engine::log("Archivo ilegible guardado como %s.bad", path.c_str());
-    } else {
-      engine::log("Archivo ilegible sin copia, no se sobrescribe: %s", path.c_str());
-      protectedFiles().insert(path);
+                                   bool* backupSaved = nullptr,
+                                   const engine::Dictionary::ArrayRootKeys& arrayRootKeys = {}) {
+  engine::Dictionary::LoadReport report;
+  engine::DictionaryRef dic = engine::Dictionary::readFile(path, report, arrayRootKeys);
+  status = report.status;
+  if (status == LoadStatus::Unreadable || status == LoadStatus::Salvaged) {
+    const engine::BadCopy kept = engine::keepBadCopy(path);
+    switch (kept.outcome) {
+      case engine::BadCopy::Outcome::Copied:
+      case engine::BadCopy::Outcome::MovedAside:
+        engine::log("Archivo ilegible guardado como %s", kept.path.c_str());
+        break;
+      case engine::BadCopy::Outcome::AlreadyKept:
+        engine::log("Archivo ilegible ya guardado como %s", kept.path.c_str());
+        break;
+      case engine::BadCopy::Outcome::Failed:
+        engine::log("Archivo ilegible sin copia, no se sobrescribe: %s", path.c_str());
+        protectedFiles().insert(path);
+        break;
     }
-    if (backupSaved) *backupSaved = kept;
+    engine::log("Registros recuperados de %s: %zu (%s)", path.c_str(), report.recovered,
+                report.damage.c_str());
+    if (backupSaved) *backupSaved = kept.safeToOverwrite();
   }
   return dic ? dic : engine::Dictionary::create();
+}
+
+// A roster found as an array: items that hold slot keys are rosters themselves; any other item
+// is taken as the record of the slot of its place.
+std::string rosterItemKey(std::size_t index, const engine::Dictionary& item) {
+  for (const std::string& key : item.allKeys())
+    if (slotOfKey(key) && item.dictionaryForKey(key)) return "";
+  return slotKey(static_cast<int>(index));
+}
+
+// The care finish's two writes, made safe against a kill in between: the roster (with the
+// cared-for record) and the coins go first to this file, then to their own files, and this
+// file goes last. A launch that finds it completes what it holds.
+constexpr char kPendingSave[] = "Data_PendingSave.plist";
+constexpr char kPendingSlot[] = "slot";
+constexpr char kPendingRecord[] = "record";
+constexpr char kPendingCoinsBefore[] = "coinsBefore";
+constexpr char kPendingCoins[] = "vobiMonedas";
+
+std::string pendingSavePath() {
+  return engine::FilePaths::shared().writablePath() + kPendingSave;
+}
+
+bool flushPreferences() {
+  return engine::Preferences::shared().flush();
 }
 
 class GameSaveSink final : public SaveSink {
@@ -70,6 +109,9 @@ class GameSaveSink final : public SaveSink {
   }
   void setIntPreference(const std::string& key, int value) override {
     game::setIntPreference(key, value);
+  }
+  bool writeRosterAndCoins(int slot, int coins) override {
+    return game::writeRosterAndCoins(slot, coins);
   }
 };
 
@@ -95,7 +137,7 @@ int getIntPreference(const std::string& key, int def) {
 
 void setIntPreference(const std::string& key, int value) {
   engine::Preferences::shared().setInt(key, value);
-  engine::Preferences::shared().flush();
+  flushPreferences();
 }
 
 bool getBoolPreference(const std::string& key, bool def) {
@@ -120,11 +162,15 @@ PurchaseSink& purchaseSink() {
 void loadSaveData() {
   const std::string& folder = engine::FilePaths::shared().writablePath();
 
+  // What writes killed half-way left behind is of no use and would only pile up.
+  engine::removeStaleTemporaries(folder, {files::kRoster, files::kPurchases, kPendingSave});
+
   _pathDicAllVobi = folder + files::kRoster;
   engine::log("_pathDicAllVobi :%s", _pathDicAllVobi.c_str());
 
   LoadStatus rosterStatus;
-  engine::DictionaryRef roster = loadSaveFile(_pathDicAllVobi, rosterStatus);
+  engine::DictionaryRef roster =
+      loadSaveFile(_pathDicAllVobi, rosterStatus, nullptr, rosterItemKey);
   if (!getBoolPreference(prefs::kFirstTime)) {
     engine::logMessage("FirstTime");
     setBoolPreference(prefs::kFirstTime, true);
@@ -135,6 +181,7 @@ void loadSaveData() {
     }
   }
   DicAllVobi = roster;
+  completePendingSave();
   engine::log("\n******************\nDicAllVobi count:%d \n******************",
               static_cast<int>(DicAllVobi->count()));
 
@@ -196,6 +243,52 @@ void reloadPurchases() {
     if (!DicFashionShops) DicFashionShops = engine::Dictionary::create();
     completePurchasesRoot(*DicFashionShops);
   }
+}
+
+bool writeRosterAndCoins(int slot, int coins) {
+  const std::string pending = pendingSavePath();
+  const int coinsBefore = getIntPreference(prefs::kVobiMonedas, 0);
+  engine::DictionaryRef journal = engine::Dictionary::create();
+  journal->setString(kPendingSlot, slotKey(slot));
+  if (engine::DictionaryRef record = DicAllVobi->dictionaryForKey(slotKey(slot)))
+    journal->setObject(kPendingRecord, record);
+  journal->setInt(kPendingCoinsBefore, coinsBefore);
+  journal->setInt(kPendingCoins, coins);
+  // Without the journal (a full disk) the two writes still go in their order.
+  const bool journaled = !protectedFiles().count(_pathDicAllVobi) && journal->writeToFile(pending);
+
+  const bool written = writeDicFile(DicAllVobi, _pathDicAllVobi);
+  engine::Preferences::shared().setInt(prefs::kVobiMonedas, coins);
+  const bool flushed = flushPreferences();
+  // Kept while either write failed: the next launch tries again.
+  if (journaled && written && flushed) std::remove(pending.c_str());
+  return written;
+}
+
+void completePendingSave() {
+  const std::string pending = pendingSavePath();
+  engine::Dictionary::LoadReport report;
+  engine::DictionaryRef journal = engine::Dictionary::readFile(pending, report);
+  if (report.status == LoadStatus::Missing) return;
+  const std::optional<int> slot = slotOfKey(journal->stringForKey(kPendingSlot));
+  const int coins = getIntPreference(prefs::kVobiMonedas, 0);
+  const int coinsBefore = journal->intForKey(kPendingCoinsBefore);
+  const int coinsAfter = journal->intForKey(kPendingCoins);
+  if (report.status != LoadStatus::Ok || !slot) {
+    engine::log("Guardado pendiente ilegible, descartado: %s", pending.c_str());
+  } else if (coins == coinsBefore) {
+    // Cut short before the coins were stored: both writes are made again.
+    engine::log("Completamos el guardado pendiente de Vobi%d", *slot);
+    if (engine::DictionaryRef record = journal->dictionaryForKey(kPendingRecord))
+      DicAllVobi->setObject(slotKey(*slot), record);
+    const bool written = writeDicFile(DicAllVobi, _pathDicAllVobi);
+    engine::Preferences::shared().setInt(prefs::kVobiMonedas, coinsAfter);
+    if (!written || !flushPreferences()) return;  // kept for the next launch
+  } else if (coins != coinsAfter) {
+    // The coins changed since (another version of the game ran): the journal is stale.
+    engine::log("Guardado pendiente antiguo, descartado: %s", pending.c_str());
+  }
+  std::remove(pending.c_str());
 }
 
 bool savePet(int slot, const engine::DictionaryRef& record) {

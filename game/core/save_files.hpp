@@ -39,6 +39,17 @@ SaveSink& saveSink();
 // "vobiMonedas".
 PurchaseSink& purchaseSink();
 
+// The care finish's two writes as one step that a kill cannot cut in two: the roster file (with
+// the record of `slot` as it is in DicAllVobi) and then the coin balance "vobiMonedas". A journal
+// file holding both is written first and removed last, so that after a kill at any moment the
+// next launch finds both stored or completes them (completePendingSave). Returns whether the
+// roster file was written.
+bool writeRosterAndCoins(int slot, int coins);
+
+// At launch, after the roster is loaded: completes a care finish that a kill cut short. A
+// journal whose coins no longer match (another version ran since) is dropped.
+void completePendingSave();
+
 // Stores `record` under the slot's key in DicAllVobi and writes the roster file.
 bool savePet(int slot, const engine::DictionaryRef& record);
 

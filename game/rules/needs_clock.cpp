@@ -2,6 +2,7 @@
 #include "game/rules/needs_clock.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <exception>
 #include <vector>
@@ -33,6 +34,25 @@ Today readToday(const std::tm& now) {
   return {time, normal.tm_year + 1900, normal.tm_mon + 1, normal.tm_mday, normal.tm_hour};
 }
 
+Today todayAt(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  return readToday(local);
+}
+
+// A full time stored under `key` (seconds since 1970), or nothing when absent or not a number.
+std::optional<std::time_t> storedTime(const engine::Dictionary& record, const char* key) {
+  const std::string text = record.stringForKey(key);
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<std::time_t>(value);
+}
+
+void storeTime(engine::Dictionary& record, const char* key, std::time_t time) {
+  record.setString(key, std::to_string(static_cast<long long>(time)));
+}
+
 std::time_t stampTime(int year, int month, int day, int hour) {
   std::tm stamp{};
   stamp.tm_year = year - 1900;
@@ -55,6 +75,20 @@ std::time_t lastCareTime(const Today& today, int month, int day, int hour) {
     stamp = stampTime(today.year - 1, month, day, hour);
   if (stamp == static_cast<std::time_t>(-1)) return today.time;
   return stamp;
+}
+
+// The full time of a need's last care, when the record holds one that agrees with the need's
+// stamp. A stamp that an older version of the game rewrote leaves a full time that no longer
+// agrees; the stamp then counts.
+std::optional<std::time_t> agreeingCareTime(const engine::Dictionary& record, const NeedKeys& k,
+                                            int month, int day, int hour) {
+  std::optional<std::time_t> full = storedTime(record, k.lastCare);
+  if (!full) return std::nullopt;
+  std::tm local{};
+  if (!localtime_r(&*full, &local)) return std::nullopt;
+  if (local.tm_mon + 1 != month || local.tm_mday != day || local.tm_hour != hour)
+    return std::nullopt;
+  return full;
 }
 
 bool stampInRange(int day, int month, int hour) {
@@ -112,11 +146,13 @@ void completeNeedStamp(engine::Dictionary& record, Need need, int slot, const To
   record.setInt(k.dia, today.day);
   record.setInt(k.hora, hour);
   record.setInt(k.rango, range);
+  storeTime(record, k.lastCare, careStampTime(today.year, today.month, today.day, hour));
 }
 
 // Removes the runaway of `slot` and moves each later record below the count down by one. Each
 // moved record leaves its old key, so no pet is ever stored twice, and nothing is removed that
-// neither ran away nor moved.
+// neither ran away nor moved. Only the records present are visited: a roster with many keys of
+// no pet must not cost a search for every number up to its count.
 void removeRunaway(engine::Dictionary& roster, int slot) {
   engine::log("objeto a quitar:%d", slot);
   const long long count = static_cast<long long>(roster.count());
@@ -125,16 +161,25 @@ void removeRunaway(engine::Dictionary& roster, int slot) {
     roster.removeObjectForKey(key);
     engine::log("Aqui ya lo quito");
   }
-  for (long long k = slot + 1LL; k < count; ++k) {
-    const std::string from = slotKey(static_cast<int>(k));
-    engine::DictionaryRef moved = roster.dictionaryForKey(from);
-    if (!moved) continue;
-    roster.setObject(slotKey(static_cast<int>(k - 1)), moved);
+  for (int k : presentSlots(roster)) {
+    if (k <= slot || k >= count) continue;
+    const std::string from = slotKey(k);
+    roster.setObject(slotKey(k - 1), roster.dictionaryForKey(from));
     roster.removeObjectForKey(from);
   }
 }
 
 }  // namespace
+
+std::time_t careStampTime(int year, int month, int day, int hour) {
+  return stampTime(year, month, day, hour);
+}
+
+void stampCareTime(engine::Dictionary& record, Need need, const std::tm& day, int hour) {
+  const Today today = readToday(day);
+  storeTime(record, needKeys(need).lastCare,
+            careStampTime(today.year, today.month, today.day, hour));
+}
 
 int drawCareHour(Rng& rng) {
   return 5 + rng.below(18);
@@ -174,6 +219,10 @@ std::optional<int> UpdateHappyPoints(const engine::DictionaryRef& roster, int sl
   engine::DictionaryRef record = roster->dictionaryForKey(key);
   if (!record) return std::nullopt;
   const Today today = readToday(now);
+  // A clock set back before the last visit counts as no time passing: the needs are measured
+  // at the last visit's time, never earlier.
+  const std::optional<std::time_t> lastVisit = storedTime(*record, keys::kLastVisit);
+  const Today measured = lastVisit && *lastVisit > today.time ? todayAt(*lastVisit) : today;
   int points = record->intForKey(keys::kHappyPoints);
   bool changed = false;
 
@@ -188,7 +237,14 @@ std::optional<int> UpdateHappyPoints(const engine::DictionaryRef& roster, int sl
     engine::log("Month Last Activity->%d", month);
     engine::log("Range Hour Last Activity->%d", range);
 
-    const double seconds = std::difftime(today.time, lastCareTime(today, month, day, hour));
+    // The full time of the care tells its year; without one (an older file) the stamp is read
+    // in the year that puts it closest, and that reading is stored for the next visits.
+    std::optional<std::time_t> care = agreeingCareTime(*record, k, month, day, hour);
+    if (!care) {
+      care = lastCareTime(measured, month, day, hour);
+      if (stampInRange(day, month, hour)) storeTime(*record, k.lastCare, *care);
+    }
+    const double seconds = std::difftime(measured.time, *care);
     const double hours = seconds / 60 / 60;
     const int days = static_cast<int>(hours / 24);
     engine::log("Horas:%f Minutos:%f Segundos:%f", hours, seconds / 60, seconds);
@@ -211,6 +267,7 @@ std::optional<int> UpdateHappyPoints(const engine::DictionaryRef& roster, int sl
     if (need != Need::Heal) engine::log("Se quitaron %d puntos en %s", loss, k.logName);
   }
 
+  storeTime(*record, keys::kLastVisit, measured.time);
   if (changed) {
     record->setInt(keys::kHappyPoints, points);
     roster->setObject(key, record);
@@ -250,7 +307,7 @@ RosterVisit reloadDataPlist(const engine::DictionaryRef& roster, const std::tm& 
   // capsule places of the first slots it would lie on one of them, so it is dropped instead.
   int capsule = sink.getIntPreference(prefs::kNewCapsule, -1);
   if (capsule != -1) {
-    const int pets = static_cast<int>(roster->count());
+    const int pets = petCount(*roster);
     capsule = pets < kFixedCapsulePlaces ? -1 : pets;
     sink.setIntPreference(prefs::kNewCapsule, capsule);
   }
@@ -284,10 +341,14 @@ CareReward finishCareActivity(const engine::DictionaryRef& roster, int slot,
   record->setInt(k.mes, month);
   record->setInt(k.dia, visit.tm_mday);
   record->setInt(k.hora, visit.tm_hour);
+  // Given now, and never before the last visit: a care given while the clock is set back must
+  // not look older than the visit before it.
+  const std::time_t given = readToday(visit).time;
+  const std::optional<std::time_t> lastVisit = storedTime(*record, keys::kLastVisit);
+  storeTime(*record, k.lastCare, lastVisit ? std::max(given, *lastVisit) : given);
 
   roster->setObject(slotKey(slot), record);
-  sink.writeRoster();
-  sink.setIntPreference(prefs::kVobiMonedas, coins);
+  sink.writeRosterAndCoins(slot, coins);
   return {points, coins};
 }
 

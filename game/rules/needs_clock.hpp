@@ -26,9 +26,12 @@ inline constexpr int kPointsPerDay = 50;
 //   if (visit.runawayCount > 0) show the runaway message for visit.runawayCount pets;
 //
 // Every present "Vobi<n>" record is visited, whatever gaps the slot numbers have. Needs stamps
-// carry no year: a stamp is read in the current year, or in the previous one when that would
-// put it more than half a year ahead of now; a stamp from more than about half a year ago
-// therefore reads as a future one and costs nothing.
+// carry no year; beside them each record keeps the full time of the last care of each need and
+// of the last roster visit (keys of our own). The full time counts while it agrees with the
+// stamp. Without one (an older file, or a stamp an older version rewrote) the stamp is read in
+// the current year, or in the previous one when that would put it more than half a year ahead
+// of now, and that reading is stored. A clock earlier than the last visit counts as the last
+// visit's time: setting the clock back never makes time pass.
 
 // Completes every record: a creation date when `dayCreation` reads 0, and the stamp and range of
 // each need whose day reads 0 or whose day, month or hour is out of range; clears the day checks.
@@ -55,6 +58,11 @@ struct RosterVisit {
 // end falls among the three fixed capsule places).
 RosterVisit reloadDataPlist(const engine::DictionaryRef& roster, const std::tm& now,
                             SaveSink& sink);
+
+// The local time of `hour` o'clock on that day (month 1-12), as seconds since 1970.
+std::time_t careStampTime(int year, int month, int day, int hour);
+// Stores the full time of a need stamped `hour` o'clock on the day of `day`.
+void stampCareTime(engine::Dictionary& record, Need need, const std::tm& day, int hour);
 
 // The hour a need's stamp gets when it is made without a visit: 5 + r mod 18 (5 to 22).
 int drawCareHour(Rng& rng);

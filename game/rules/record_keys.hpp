@@ -58,6 +58,14 @@ inline constexpr char kIsWantsBathroom[] = "isWantsBathroom";
 inline constexpr char kIsWantsFood[] = "isWantsFood";
 inline constexpr char kIsWantsHeal[] = "isWantsHeal";
 
+// Keys of our own beside the spec's stamps, which carry no year: the full time (seconds since
+// 1970, decimal text) of the last care of each need and of the last roster visit. Older files
+// have none of them, and older versions of the game leave them alone.
+inline constexpr char kLastCareBathroom[] = "lastCareBathroom";
+inline constexpr char kLastCareFood[] = "lastCareFood";
+inline constexpr char kLastCareHeal[] = "lastCareHeal";
+inline constexpr char kLastVisit[] = "lastVisit";
+
 // Only in records written before the neck-piece migration.
 inline constexpr char kBabero[] = "babero";
 inline constexpr char kCollar[] = "collar";
@@ -107,17 +115,18 @@ struct NeedKeys {
   const char* logName;   // "Bathroom", "Food", "Heal"
   const char* dateName;  // "bathroom", "food", "heal"
   int lastActivity;      // the LastActivity code of the room that gives this care
+  const char* lastCare;  // the full time of the last care (a key of our own)
 };
 
 inline const NeedKeys& needKeys(Need need) {
   static constexpr NeedKeys kTable[] = {
       {keys::kDiaBathroom, keys::kMesBathroom, keys::kHoraBathroom, keys::kRangoBathroom,
        keys::kIsWantsBathroom, keys::kCountQuitBathroomPoints, keys::kDayCheckBathroom, "Bathroom",
-       "bathroom", 1},
+       "bathroom", 1, keys::kLastCareBathroom},
       {keys::kDiaFood, keys::kMesFood, keys::kHoraFood, keys::kRangoFood, keys::kIsWantsFood,
-       keys::kCountQuitFoodPoints, keys::kDayCheckFood, "Food", "food", 2},
+       keys::kCountQuitFoodPoints, keys::kDayCheckFood, "Food", "food", 2, keys::kLastCareFood},
       {keys::kDiaHeal, keys::kMesHeal, keys::kHoraHeal, keys::kRangoHeal, keys::kIsWantsHeal,
-       keys::kCountQuitHealPoints, keys::kDayCheckHeal, "Heal", "heal", 3},
+       keys::kCountQuitHealPoints, keys::kDayCheckHeal, "Heal", "heal", 3, keys::kLastCareHeal},
   };
   return kTable[static_cast<int>(need)];
 }
@@ -156,6 +165,17 @@ inline std::vector<int> presentSlots(const engine::Dictionary& roster) {
   }
   std::sort(slots.begin(), slots.end());
   return slots;
+}
+
+// The number of pets: the records under slot keys. It is the key count of the roster unless the
+// file holds keys of no pet, which must not turn into cards or slot numbers.
+inline int petCount(const engine::Dictionary& roster) {
+  int pets = 0;
+  for (const auto& [key, value] : roster.entries()) {
+    const auto* record = std::get_if<engine::DictionaryRef>(&value);
+    if (record && *record && slotOfKey(key)) ++pets;
+  }
+  return pets;
 }
 
 }  // namespace game

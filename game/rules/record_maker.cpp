@@ -38,6 +38,7 @@ void stampNeed(engine::Dictionary& record, Need need, const std::tm& now, Record
   record.setInt(k.dia, now.tm_mday);
   record.setInt(k.hora, hour);
   record.setInt(k.rango, range);
+  stampCareTime(record, need, now, hour);
 }
 
 }  // namespace

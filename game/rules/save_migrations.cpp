@@ -90,6 +90,9 @@ PurchasesStart firstMigrationPurchases(engine::Dictionary::LoadStatus purchasesF
       return PurchasesStart::CompleteLoaded;
     case engine::Dictionary::LoadStatus::Unreadable:
       return backupSaved ? PurchasesStart::WriteFresh : PurchasesStart::LeaveFile;
+    case engine::Dictionary::LoadStatus::Salvaged:
+      // What was recovered is kept (with its missing sections) once the damaged file is safe.
+      return backupSaved ? PurchasesStart::CompleteLoaded : PurchasesStart::LeaveFile;
   }
   return PurchasesStart::LeaveFile;
 }

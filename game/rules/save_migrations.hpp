@@ -36,11 +36,12 @@ bool needsWigPatch(const engine::Dictionary& root);
 // that exists, readable or not, is never replaced by an empty roster because a flag was lost.
 bool firstRunCreatesRoster(engine::Dictionary::LoadStatus rosterFile);
 
-// What the first migration does to the purchases file, given how it loaded and, for an
-// unreadable one, whether its backup copy was saved.
+// What the first migration does to the purchases file, given how it loaded and, for a damaged
+// one, whether its backup copy was saved.
 enum class PurchasesStart {
   WriteFresh,      // no file, or an unreadable one safely copied aside: write the four sections
-  CompleteLoaded,  // a readable file: keep its items, add missing sections, write if it changed
+  CompleteLoaded,  // a readable file (or what was recovered of a damaged one kept aside): keep
+                   // its items, add missing sections, write if it changed
   LeaveFile,       // unreadable and not copied aside: work in memory, never overwrite it this run
 };
 PurchasesStart firstMigrationPurchases(engine::Dictionary::LoadStatus purchasesFile,

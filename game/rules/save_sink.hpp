@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/rules/record_keys.hpp"
+
 namespace game {
 
 // Class representing where the rules send their writes. The rules call it at the moments the
@@ -19,6 +21,16 @@ struct SaveSink {
 
   // Stores an integer preference and flushes the store to disk at once.
   virtual void setIntPreference(const std::string& key, int value) = 0;
+
+  // Writes the roster and then stores the coin balance "vobiMonedas" as one step: after a kill
+  // at any moment, both are stored or neither (the game's sink journals them). Logs as
+  // writeRoster does and returns whether the roster file was written.
+  virtual bool writeRosterAndCoins(int slot, int coins) {
+    (void)slot;
+    const bool written = writeRoster();
+    setIntPreference(prefs::kVobiMonedas, coins);
+    return written;
+  }
 };
 
 }  // namespace game

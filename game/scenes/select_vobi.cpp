@@ -264,7 +264,7 @@ std::shared_ptr<engine::MenuItem> SelectVobi::capsuleItem(int slot, int colour) 
 }
 
 void SelectVobi::buildCards() {
-  const int pets = static_cast<int>(DicAllVobi->count());
+  const int pets = petCount(*DicAllVobi);
   if (pets == 0) {
     // No pet yet: the three capsules stand still on the layer, outside the strip.
     std::vector<std::shared_ptr<engine::MenuItem>> capsules{referenceCard_};
@@ -311,7 +311,7 @@ void SelectVobi::addPendingCapsuleOrAddButton(int items) {
   NewCapsule = getIntPreference(prefs::kNewCapsule, -1);
   capsuleColor_ = storedCapsuleColor();
   engine::log("NewCapsule:%d", NewCapsule);
-  const int pets = static_cast<int>(DicAllVobi->count());
+  const int pets = petCount(*DicAllVobi);
   std::shared_ptr<engine::MenuItem> extra;
   if (NewCapsule != -1) {
     extra = capsuleItem(pets, capsuleColor_);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/utf8.hpp"
 #include "game/rules/record_keys.hpp"
 
 namespace game {
@@ -97,15 +98,8 @@ float fitNameFontSize(float size, float limit, const std::function<float(float)>
 }
 
 std::string shownName(const std::string& name) {
-  int points = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    // Only lead bytes start a code point; continuation bytes (10xxxxxx) belong to the one before.
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) {
-      if (points == kShownNameLength) return name.substr(0, i);
-      ++points;
-    }
-  }
-  return name;
+  // Cut between whole characters: never half an emoji sequence.
+  return std::string(engine::prefixOfWholeCharacters(name, kShownNameLength));
 }
 
 NeedSign needSignFor(const engine::Dictionary& record) {

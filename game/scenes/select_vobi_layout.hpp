@@ -54,7 +54,8 @@ struct RosterLayout {
 float fitNameFontSize(float size, float limit, const std::function<float(float)>& measure);
 
 // The name as a card shows it: at most kShownNameLength code points (a name read from a damaged
-// file may be of any length; the typed limit is far lower), never cutting a UTF-8 sequence.
+// file may be of any length; the typed limit is far lower), cut between whole characters so
+// that no half emoji sequence shows.
 inline constexpr int kShownNameLength = 24;
 std::string shownName(const std::string& name);
 

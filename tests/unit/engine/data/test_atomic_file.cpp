@@ -7,14 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
 
 #include "engine/data/dictionary.hpp"
 
+#include "engine/base/log.hpp"
 #include "unit/engine/data/temp_folder.hpp"
 
 namespace {
@@ -24,16 +27,43 @@ using testing_support::readText;
 using testing_support::TempFolder;
 using testing_support::writeText;
 
+// The temporary files of writes under way (or cut short) in `dir`.
+std::vector<std::string> temporariesIn(const TempFolder& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// The log lines written while it lives.
+struct LogCapture {
+  LogCapture() : id(engine::addLogSink([this](const std::string& l) { lines.push_back(l); })) {}
+  ~LogCapture() { engine::removeLogSink(id); }
+  std::vector<std::string> lines;
+  int id;
+};
+
+bool anyLineHas(const LogCapture& log, std::initializer_list<std::string> parts) {
+  for (const std::string& line : log.lines) {
+    bool all = true;
+    for (const std::string& part : parts)
+      all = all && line.find(part) != std::string::npos;
+    if (all) return true;
+  }
+  return false;
+}
+
 TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporaryBehind) {
   TempFolder dir;
   const std::string path = dir.file("Data_AllVobi.plist");
-  writeText(path + ".tmp", "stale leftover of a killed write");
   writeText(path, "old");
   ::chmod(path.c_str(), 0600);
 
   ASSERT_TRUE(engine::writeFileAtomically(path, "new contents"));
   EXPECT_EQ(readText(path), "new contents");
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(temporariesIn(dir).empty());
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 
@@ -41,8 +71,9 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporaryBehind) {
   EXPECT_TRUE(fs::exists(dir.file("fresh.plist")));
 }
 
-TEST(AtomicFile, ReportsFailureAndKeepsWhatWasThere) {
+TEST(AtomicFile, ReportsFailureWithTheFileAndTheReasonAndKeepsWhatWasThere) {
   TempFolder dir;
+  LogCapture log;
   // A folder in place of the file: the rename over it fails.
   const std::string folder = dir.file("Data_AllVobi.plist");
   fs::create_directory(folder);
@@ -50,19 +81,68 @@ TEST(AtomicFile, ReportsFailureAndKeepsWhatWasThere) {
   EXPECT_FALSE(engine::writeFileAtomically(folder, "data"));
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(readText(folder + "/inside"), "kept");
-  EXPECT_FALSE(fs::exists(folder + ".tmp"));
+  EXPECT_TRUE(temporariesIn(dir).empty());
+  EXPECT_TRUE(anyLineHas(log, {folder, std::strerror(EISDIR)})) << log.lines.front();
 
   // A folder that does not exist.
   EXPECT_FALSE(engine::writeFileAtomically(dir.file("missing/Data.plist"), "data"));
   EXPECT_FALSE(fs::exists(dir.file("missing")));
+  EXPECT_TRUE(anyLineHas(log, {dir.file("missing/Data.plist"), std::strerror(ENOENT)}));
+}
 
-  // Something that is not ours at the temporary name is neither used nor removed.
-  const std::string blocked = dir.file("blocked.plist");
+// Whatever a killed write or anything else left at the names older versions wrote to, the next
+// write goes through, and a link there never redirects it.
+TEST(AtomicFile, NothingLeftAtATemporaryNameBlocksOrRedirectsAWrite) {
+  TempFolder dir;
+  const std::string blocked = dir.file("Data_AllVobi.plist");
   writeText(blocked, "old");
   fs::create_directory(blocked + ".tmp");
-  EXPECT_FALSE(engine::writeFileAtomically(blocked, "data"));
-  EXPECT_EQ(readText(blocked), "old");
+  const std::string elsewhere = dir.file("elsewhere");
+  writeText(elsewhere, "not to be touched");
+  const std::string linked = dir.file("Data_FashionShops.plist");
+  fs::create_symlink(elsewhere, linked + ".tmp");
+
+  EXPECT_TRUE(engine::writeFileAtomically(blocked, "new roster"));
+  EXPECT_TRUE(engine::writeFileAtomically(linked, "new purchases"));
+  EXPECT_EQ(readText(blocked), "new roster");
+  EXPECT_EQ(readText(linked), "new purchases");
+  EXPECT_EQ(readText(elsewhere), "not to be touched");
   EXPECT_TRUE(fs::is_directory(blocked + ".tmp"));
+}
+
+// At launch what killed writes of ours left goes: temporaries of processes that are gone and the
+// fixed names older versions used; a live process's temporary, a folder and other files stay.
+TEST(AtomicFile, StaleTemporariesOfOursAreRemovedAndNothingElse) {
+  TempFolder dir;
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string goneName = ".tmp-" + std::to_string(gone) + "-abc123";
+  const std::vector<std::string> stale = {
+      "Data_AllVobi.plist.tmp", "Data_AllVobi.plist.bad.tmp", "Data_AllVobi.plist" + goneName,
+      "Data_AllVobi.plist.bad.2" + goneName, "Preferences.plist" + goneName};
+  const std::vector<std::string> kept = {"Data_AllVobi.plist",
+                                         "Data_AllVobi.plist.bad",
+                                         "notes.txt.tmp",
+                                         "other.plist" + goneName,
+                                         "Data_AllVobi.plist.tmp-1-abc123",  // pid 1 is running
+                                         "Data_AllVobi.plist.tmp-x-abc123"};
+  for (const auto& name : stale)
+    writeText(dir.file(name), "x");
+  for (const auto& name : kept)
+    writeText(dir.file(name), "x");
+  fs::create_directory(dir.file("Data_FashionShops.plist.tmp"));
+
+  LogCapture log;
+  EXPECT_EQ(engine::removeStaleTemporaries(
+                dir.path(), {"Data_AllVobi.plist", "Data_FashionShops.plist", "Preferences.plist"}),
+            static_cast<int>(stale.size()));
+  for (const auto& name : stale)
+    EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+  for (const auto& name : kept)
+    EXPECT_TRUE(fs::exists(dir.file(name))) << name;
+  EXPECT_TRUE(fs::is_directory(dir.file("Data_FashionShops.plist.tmp")));
+  EXPECT_TRUE(anyLineHas(log, {"Removed", "Data_AllVobi.plist.bad.tmp"}));
 }
 
 // A disk that fills up mid-write: the writer must see the failed write and report it, rather
@@ -84,31 +164,61 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileUntouched) {
 
   EXPECT_FALSE(written);
   EXPECT_EQ(readText(path), "the good old roster");
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(temporariesIn(dir).empty());
 }
 
-TEST(AtomicFile, KeepsTheFirstBadCopyAndNeverOverwritesIt) {
+// Every damaged version is kept under a name of its own: a second damage never replaces the copy
+// of the first, and the same bytes found again are not copied twice.
+TEST(AtomicFile, KeepsEveryDamagedVersionUnderItsOwnName) {
   TempFolder dir;
+  using Outcome = engine::BadCopy::Outcome;
   const std::string path = dir.file("Data_AllVobi.plist");
   writeText(path, "damaged version one");
-  ASSERT_TRUE(engine::keepBadCopy(path));
+  engine::BadCopy first = engine::keepBadCopy(path);
+  EXPECT_EQ(first.outcome, Outcome::Copied);
+  EXPECT_EQ(first.path, path + ".bad");
   EXPECT_EQ(readText(path + ".bad"), "damaged version one");
   EXPECT_EQ(readText(path), "damaged version one");
 
+  EXPECT_EQ(engine::keepBadCopy(path).outcome, Outcome::AlreadyKept);
   writeText(path, "damaged version two");
-  EXPECT_TRUE(engine::keepBadCopy(path));
+  engine::BadCopy second = engine::keepBadCopy(path);
+  EXPECT_EQ(second.outcome, Outcome::Copied);
+  EXPECT_EQ(second.path, path + ".bad.2");
+  writeText(path, "damaged version three");
+  EXPECT_EQ(engine::keepBadCopy(path).path, path + ".bad.3");
   EXPECT_EQ(readText(path + ".bad"), "damaged version one");
-  EXPECT_FALSE(fs::exists(path + ".bad.tmp"));
+  EXPECT_EQ(readText(path + ".bad.2"), "damaged version two");
+  EXPECT_TRUE(temporariesIn(dir).empty());
 
   // Nothing to copy and no copy kept: the original is not safe to overwrite.
-  EXPECT_FALSE(engine::keepBadCopy(dir.file("absent.plist")));
+  EXPECT_FALSE(engine::keepBadCopy(dir.file("absent.plist")).safeToOverwrite());
   EXPECT_FALSE(fs::exists(dir.file("absent.plist.bad")));
-  // A folder at the path cannot be copied either.
-  fs::create_directory(dir.file("folder.plist"));
-  EXPECT_FALSE(engine::keepBadCopy(dir.file("folder.plist")));
 }
 
-TEST(AtomicFile, ReadsWholeFilesAndTellsMissingFromFailed) {
+// A folder or a pipe where a save file belongs holds no bytes to copy: it is moved aside whole,
+// so that the game can save again.
+TEST(AtomicFile, ANonFileAtASavePathIsMovedAsideWhole) {
+  TempFolder dir;
+  const std::string folder = dir.file("Data_AllVobi.plist");
+  fs::create_directory(folder);
+  writeText(folder + "/inside", "kept");
+  const std::string fifo = dir.file("Preferences.plist");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  writeText(fifo + ".bad", "an earlier copy");
+
+  engine::BadCopy movedFolder = engine::keepBadCopy(folder);
+  EXPECT_EQ(movedFolder.outcome, engine::BadCopy::Outcome::MovedAside);
+  EXPECT_EQ(readText(folder + ".bad/inside"), "kept");
+  engine::BadCopy movedFifo = engine::keepBadCopy(fifo);
+  EXPECT_EQ(movedFifo.path, fifo + ".bad.2");
+  EXPECT_TRUE(fs::is_fifo(fifo + ".bad.2"));
+  EXPECT_EQ(readText(fifo + ".bad"), "an earlier copy");
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_FALSE(fs::exists(fifo));
+}
+
+TEST(AtomicFile, ReadsWholeFilesAndTellsMissingFromTheRest) {
   TempFolder dir;
   std::string bytes = "leftover";
   const std::string binary("a\0b\xFF", 4);
@@ -118,8 +228,22 @@ TEST(AtomicFile, ReadsWholeFilesAndTellsMissingFromFailed) {
   EXPECT_EQ(engine::readWholeFile(dir.file("none"), bytes), engine::ReadFileResult::Missing);
   EXPECT_EQ(engine::readWholeFile(dir.file("f/under-a-file"), bytes),
             engine::ReadFileResult::Missing);
-  EXPECT_EQ(engine::readWholeFile(dir.path(), bytes), engine::ReadFileResult::Failed);
+  EXPECT_EQ(engine::readWholeFile(dir.path(), bytes), engine::ReadFileResult::NotAFile);
   EXPECT_TRUE(bytes.empty());
+
+  // A pipe with no writer would block a plain open for ever: a watchdog ends the test if so.
+  const std::string fifo = dir.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  ::alarm(20);
+  EXPECT_EQ(engine::readWholeFile(fifo, bytes), engine::ReadFileResult::NotAFile);
+  ::alarm(0);
+
+  // A file beyond the limit is not read at all (a sparse one costs no disk).
+  const std::string huge = dir.file("huge");
+  writeText(huge, "");
+  fs::resize_file(huge, engine::kMaxSaveFileBytes + 1);
+  EXPECT_EQ(engine::readWholeFile(huge, bytes), engine::ReadFileResult::TooLarge);
+  EXPECT_EQ(engine::readWholeFile(dir.file("f"), bytes, 3), engine::ReadFileResult::TooLarge);
 }
 
 // A roster large enough that a write takes a while: `pets` pets with their needs and clothes,
@@ -175,7 +299,7 @@ TEST(AtomicFile, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFileNeverABroke
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     ++kills;
-    if (fs::exists(path + ".tmp")) ++underWay;
+    if (!temporariesIn(dir).empty()) ++underWay;
 
     const std::string now = readText(path);
     ASSERT_TRUE(now == xml[0] || now == xml[1])
@@ -188,11 +312,12 @@ TEST(AtomicFile, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFileNeverABroke
   EXPECT_GE(underWay, 3) << "only " << underWay << " of " << kills
                          << " kills caught a write under way";
 
-  // A temporary left by a killed write is the writer's own scratch file: the next write takes
-  // its place and leaves none behind.
+  // Temporaries left by killed writes never stand in the way of the next write, and a launch
+  // removes them.
   ASSERT_TRUE(versions[1]->writeToFile(path));
   EXPECT_EQ(readText(path), xml[1]);
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  engine::removeStaleTemporaries(dir.path(), {"Data_AllVobi.plist"});
+  EXPECT_TRUE(temporariesIn(dir).empty());
 }
 
 }  // namespace

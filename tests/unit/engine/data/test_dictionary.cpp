@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -114,8 +115,8 @@ TEST(Dictionary, ReadsAHandWrittenListWithTypedLeavesArraysAndDuplicates) {
   Dictionary::LoadStatus status{};
   DictionaryRef dict = Dictionary::createWithXml(xml, &status);
   ASSERT_EQ(status, Dictionary::LoadStatus::Ok);
-  EXPECT_EQ(dict->allKeys(),
-            (std::vector<std::string>{"count", "ratio", "on", "off", "dup", "section", "text"}));
+  EXPECT_EQ(dict->allKeys(), (std::vector<std::string>{"count", "ratio", "list", "on", "off",
+                                                       "blob", "when", "dup", "section", "text"}));
   EXPECT_EQ(dict->stringForKey("count"), "12");
   EXPECT_EQ(dict->intForKey("count"), 12);
   EXPECT_EQ(dict->stringForKey("ratio"), "0.5");
@@ -127,23 +128,56 @@ TEST(Dictionary, ReadsAHandWrittenListWithTypedLeavesArraysAndDuplicates) {
   ASSERT_TRUE(dict->dictionaryForKey("section"));
   EXPECT_TRUE(dict->dictionaryForKey("section")->hasKey("Dress3.png"));
   EXPECT_EQ(dict->stringForKey("text"), "caf\xC3\xA9 <raw>");
+  // Kinds the game never uses read as missing, and go back out exactly as they came in.
+  EXPECT_EQ(dict->stringForKey("list"), "");
+  EXPECT_FALSE(dict->dictionaryForKey("list"));
+  const std::string written = dict->toXml();
+  for (const char* kept :
+       {"\t<key>list</key>\n\t<array>\n\t\t<string>x</string>\n\t\t<dict>\n\t\t\t<key>a</key>\n"
+        "\t\t\t<string>b</string>\n\t\t</dict>\n\t</array>\n",
+        "\t<key>blob</key>\n\t<data>AAEC</data>\n",
+        "\t<key>when</key>\n\t<date>2024-01-01T00:00:00Z</date>\n"})
+    EXPECT_NE(written.find(kept), std::string::npos) << kept << "\nnot in\n" << written;
+  EXPECT_EQ(Dictionary::createWithXml(written)->toXml(), written);
 }
 
-TEST(Dictionary, DamagedTextIsUnreadableAndGivesAnEmptyDictionary) {
+// A reference to U+0000 (which XML cannot hold) stands for nothing; the text goes on after it.
+TEST(Dictionary, AReferenceToACharacterXmlForbidsIsDroppedAndTheRestKept) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"A&#0;B", "AB"},
+      {"A&#x0;B", "AB"},
+      {"A&#00000;B", "AB"},
+      {"A&#1;&#x1F;B", "AB"},
+      {"A&#xFFFE;B", "AB"},
+      {"A&#xD800;B", "AB"},
+      {"&#x41;&#66;&amp;", "AB&"},
+      {"A & B", "A & B"},
+      {"A&#x110000;B", "AB"},
+      {"&#128035;", "\xF0\x9F\x90\xA3"},
+  };
+  for (const auto& [text, expected] : cases) {
+    Dictionary::LoadStatus status{};
+    DictionaryRef dict = Dictionary::createWithXml(
+        "<plist><dict><key>n&#0;ame</key><string>" + text + "</string></dict></plist>", &status);
+    EXPECT_EQ(status, Dictionary::LoadStatus::Ok) << text;
+    EXPECT_EQ(dict->stringForKey("name"), expected) << text;
+  }
+}
+
+TEST(Dictionary, TextWithNothingToRecoverIsUnreadableAndGivesAnEmptyDictionary) {
   const std::string good = sampleRoster()->toXml();
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"empty", ""},
-      {"truncated", good.substr(0, good.size() / 2)},
+      {"only NUL bytes", std::string(300, '\0')},
+      {"cut before the first entry", good.substr(0, good.find("<key>"))},
       {"garbage", "\x89PNG\r\n\x1A\n not a list"},
       {"mismatched tags", "<plist><dict><key>a</string><string>x</key></dict></plist>"},
-      {"root is an array", "<plist><array><string>x</string></array></plist>"},
-      {"no plist element", "<dict><key>a</key><string>x</string></dict>"},
-      {"two roots", "<plist><dict/><dict/></plist>"},
+      {"an array of strings", "<plist><array><string>x</string></array></plist>"},
       {"key without value", "<plist><dict><key>a</key></dict></plist>"},
       {"value without key", "<plist><dict><string>x</string></dict></plist>"},
-      {"unknown element", "<plist><dict><key>a</key><number>1</number></dict></plist>"},
+      {"unknown element first", "<plist><dict><key>a</key><number>1</number></dict></plist>"},
       {"element in a string", "<plist><dict><key>a</key><string>x<b/></string></dict></plist>"},
-      {"text in a dict", "<plist><dict>loose<key>a</key><string>x</string></dict></plist>"},
+      {"a broken binary list", "bplist00 and then nothing of the kind"},
   };
   for (const auto& [what, xml] : cases) {
     Dictionary::LoadStatus status = Dictionary::LoadStatus::Ok;
@@ -151,6 +185,123 @@ TEST(Dictionary, DamagedTextIsUnreadableAndGivesAnEmptyDictionary) {
     EXPECT_EQ(status, Dictionary::LoadStatus::Unreadable) << what;
     ASSERT_TRUE(dict) << what;
     EXPECT_EQ(dict->count(), 0u) << what;
+  }
+}
+
+// A roster cut anywhere (a full disk, a write killed by an older version) keeps every record
+// whose closing tag came before the cut, each exactly as it was; the cut one is left out.
+TEST(Dictionary, ACutRosterKeepsEveryRecordCompleteBeforeTheCut) {
+  DictionaryRef roster = Dictionary::create();
+  for (int i = 0; i < 4; ++i) {
+    DictionaryRef pet = sampleRoster()->dictionaryForKey("Vobi2")->deepCopy();
+    pet->setInt("slot", i);
+    roster->setObject("Vobi" + std::to_string(i), pet);
+  }
+  const std::string xml = roster->toXml();
+  std::vector<std::size_t> ends;  // where each record's closing tag ends
+  for (std::size_t at = xml.find("\n\t</dict>"); at != std::string::npos;
+       at = xml.find("\n\t</dict>", at + 1))
+    ends.push_back(at + 9);
+  ASSERT_EQ(ends.size(), 4u);
+  for (std::size_t cut = 0; cut < xml.size(); ++cut) {
+    Dictionary::LoadReport report;
+    DictionaryRef back = Dictionary::fromBytes(std::string_view(xml).substr(0, cut), report);
+    const std::size_t complete = static_cast<std::size_t>(
+        std::count_if(ends.begin(), ends.end(), [cut](std::size_t end) { return end <= cut; }));
+    ASSERT_EQ(back->count(), complete) << "cut at " << cut << ": " << xml.substr(0, cut);
+    for (std::size_t i = 0; i < complete; ++i) {
+      const std::string key = "Vobi" + std::to_string(i);
+      ASSERT_EQ(back->dictionaryForKey(key)->toXml(), roster->dictionaryForKey(key)->toXml());
+    }
+    if (report.status != Dictionary::LoadStatus::Ok) {
+      EXPECT_EQ(report.status,
+                complete ? Dictionary::LoadStatus::Salvaged : Dictionary::LoadStatus::Unreadable);
+      EXPECT_EQ(report.recovered, complete);
+    }
+  }
+}
+
+// Other damage: what came before it is kept, and layouts other writers use are read whole.
+TEST(Dictionary, DamagedOrForeignLayoutsKeepWhatCanBeRead) {
+  const std::string good = sampleRoster()->toXml();
+  const std::string pets =
+      "<dict><key>Vobi0</key><dict><key>name</key><string>Ana</string></dict>"
+      "<key>Vobi1</key><dict><key>name</key><string>Leo</string></dict>";
+  const std::size_t second = good.find("\t<key>Vobi0</key>");
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases = {
+      {"NUL bytes inside",
+       good.substr(0, 300) + std::string(5, '\0') + good.substr(300),
+       {"Vobi2", "Vobi0", "zeta", "alpha"}},
+      {"zeros over the end", good.substr(0, second) + std::string(400, '\0'), {"Vobi2"}},
+      {"a broken entry in the middle",
+       good.substr(0, second) + "<key>bad</key><number>1</number>" + good.substr(second),
+       {"Vobi2"}},
+      {"no plist element", pets + "</dict>", {"Vobi0", "Vobi1"}},
+      {"text between entries",
+       "<plist><dict>stray<key>a</key><string>x</string></dict></plist>",
+       {"a"}},
+      {"two roots", "<plist>" + pets + "</dict><dict/></plist>", {"Vobi0", "Vobi1"}},
+      {"a roster inside an array",
+       "<plist><array>" + pets + "</dict></array></plist>",
+       {"Vobi0", "Vobi1"}},
+  };
+  for (const Case& c : cases) {
+    Dictionary::LoadReport report;
+    DictionaryRef dict = Dictionary::fromBytes(c.text, report);
+    EXPECT_EQ(report.status, Dictionary::LoadStatus::Salvaged) << c.what;
+    EXPECT_EQ(dict->allKeys(), c.keys) << c.what;
+    EXPECT_EQ(report.recovered, c.keys.size()) << c.what;
+    EXPECT_FALSE(report.damage.empty()) << c.what;
+  }
+  Dictionary::LoadReport report;
+  DictionaryRef records = Dictionary::fromBytes(
+      "<plist><array><dict><key>name</key><string>Ana</string></dict><string>x</string>"
+      "<dict><key>name</key><string>Leo</string></dict></array></plist>",
+      report, [](std::size_t i, const Dictionary&) { return "Vobi" + std::to_string(i); });
+  EXPECT_EQ(records->allKeys(), (std::vector<std::string>{"Vobi0", "Vobi1"}));
+  EXPECT_EQ(records->dictionaryForKey("Vobi1")->stringForKey("name"), "Leo");
+}
+
+// A roster written by Python's plistlib in the binary form (FMT_BINARY): the pets of
+// roster/two, the first one with a list, data, a date and an integer among its values.
+std::string binaryRoster() {
+  return testing_support::readText(std::string(VOBI_TEST_FIXTURES) +
+                                   "/saves/binary/Data_AllVobi.plist");
+}
+
+TEST(Dictionary, ABinaryPropertyListIsReadWholeAndWrittenBackAsXml) {
+  const std::string binary = binaryRoster();
+  ASSERT_EQ(binary.substr(0, 8), "bplist00");
+  Dictionary::LoadReport report;
+  DictionaryRef roster = Dictionary::fromBytes(binary, report);
+  EXPECT_EQ(report.status, Dictionary::LoadStatus::Salvaged);
+  EXPECT_EQ(report.recovered, 2u);
+  ASSERT_EQ(roster->allKeys(), (std::vector<std::string>{"Vobi0", "Vobi1"}));
+  DictionaryRef luz = roster->dictionaryForKey("Vobi0");
+  EXPECT_EQ(luz->stringForKey("name"), "Luz \xC3\xB1 \xF0\x9F\x90\xA3");
+  EXPECT_EQ(luz->intForKey("body"), 3);
+  EXPECT_EQ(luz->intForKey("happyPoints"), 250);
+  EXPECT_EQ(luz->intForKey("rangoFood"), 8);
+  EXPECT_EQ(roster->dictionaryForKey("Vobi1")->stringForKey("name"), "Nico");
+  const std::string xml = roster->toXml();
+  EXPECT_NE(xml.find("<data>AAEC</data>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<date>2024-01-01T00:00:00Z</date>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<array>\n\t\t\t<string>ball</string>\n\t\t\t<integer>2</integer>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Dictionary::createWithXml(xml)->toXml(), xml);
+
+  // Every cut or flipped byte is refused or read, never a crash (the sanitizers watch).
+  for (std::size_t at = 0; at < binary.size(); ++at) {
+    std::string broken = binary;
+    broken[at] = static_cast<char>(broken[at] ^ 0x5A);
+    Dictionary::fromBytes(broken, report);
+    Dictionary::fromBytes(std::string_view(binary).substr(0, at), report);
   }
 }
 
@@ -301,11 +452,18 @@ TEST(Dictionary, IsUnderstoodByPythonsPlistlibBothWays) {
   Dictionary::LoadStatus status{};
   DictionaryRef back = Dictionary::createWithContentsOfFile(theirs, &status);
   ASSERT_EQ(status, Dictionary::LoadStatus::Ok);
-  EXPECT_EQ(back->allKeys(), (std::vector<std::string>{"b", "a", "f", "t"}));
+  EXPECT_EQ(back->allKeys(), (std::vector<std::string>{"b", "a", "f", "t", "l"}));
   EXPECT_EQ(back->intForKey("b"), 1);
   EXPECT_EQ(back->dictionaryForKey("a")->stringForKey("x"), "caf\xC3\xA9 <&>");
   EXPECT_EQ(back->stringForKey("f"), "0.25");
   EXPECT_EQ(back->intForKey("t"), 1);
+  // The list the game does not use goes back out as it came in.
+  ASSERT_TRUE(back->writeToFile(ours));
+  const std::string reread =
+      "import plistlib, sys\n"
+      "assert plistlib.load(open(sys.argv[1], 'rb'))['l'] == [1, 2]\n";
+  testing_support::writeText(dir.file("reread.py"), reread);
+  EXPECT_EQ(std::system(("python3 " + dir.file("reread.py") + " " + ours).c_str()), 0);
 }
 
 }  // namespace

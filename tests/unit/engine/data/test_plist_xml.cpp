@@ -130,10 +130,11 @@ TEST(PlistXml, MutatedInputsNeverCrashTheReader) {
     Dictionary::LoadStatus status{};
     engine::DictionaryRef read = Dictionary::createWithXml(text, &status);
     ASSERT_TRUE(read);
-    if (status != Dictionary::LoadStatus::Ok) {
+    if (status == Dictionary::LoadStatus::Unreadable) {
       ASSERT_EQ(read->count(), 0u);
       continue;
     }
+    // What was recovered from a damaged text must round-trip as well as a whole one.
     ++readable;
     const std::string written = read->toXml();
     Dictionary::LoadStatus again{};

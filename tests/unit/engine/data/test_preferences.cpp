@@ -95,7 +95,12 @@ TEST(Preferences, ConvertBetweenTypesSensibly) {
   EXPECT_EQ(prefs.getInt("yes"), 1);
   EXPECT_EQ(prefs.getInt("bigInt"), INT_MAX);
   EXPECT_EQ(prefs.getInt("intAsReal"), 12);
-  EXPECT_FALSE(prefs.hasKey("section"));
+  // A section is nothing a preference getter hands out, but it is kept for the next flush.
+  EXPECT_EQ(prefs.getInt("section", -3), -3);
+  EXPECT_EQ(prefs.getString("section", "none"), "none");
+  ASSERT_TRUE(prefs.flush());
+  EXPECT_NE(readText(path).find("<key>section</key>\n\t<dict>\n\t\t<key>a</key>"),
+            std::string::npos);
 
   EXPECT_TRUE(prefs.getBool("int"));
   EXPECT_TRUE(prefs.getBool("numText"));
@@ -110,13 +115,19 @@ TEST(Preferences, ConvertBetweenTypesSensibly) {
   EXPECT_EQ(prefs.getString("real"), "2.9");
 }
 
-TEST(Preferences, AnUnreadableFileIsKeptAsABadCopyBeforeItIsReplaced) {
+// A damaged file keeps what was complete before the damage; the file itself is kept aside before
+// anything replaces it.
+TEST(Preferences, ADamagedFileGivesWhatWasCompleteAndIsKeptAsABadCopyBeforeItIsReplaced) {
   TempFolder dir;
   const std::string path = dir.file("Preferences.plist");
-  const std::string damaged = plistWith("<key>vobiMonedas</key><integer>900");
+  const std::string damaged = plistWith(
+      "<key>Idioma</key><integer>1</integer><key>FirstTime</key><true/>"
+      "<key>vobiMonedas</key><integer>900");
   writeText(path, damaged);
   Preferences prefs;
   prefs.open(path);
+  EXPECT_EQ(prefs.getInt("Idioma"), 1);
+  EXPECT_TRUE(prefs.getBool("FirstTime"));
   EXPECT_EQ(prefs.getInt("vobiMonedas", -1), -1);
   EXPECT_EQ(readText(path + ".bad"), damaged);
   prefs.setInt("vobiMonedas", 5);

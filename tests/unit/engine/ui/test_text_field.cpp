@@ -49,7 +49,7 @@ TEST_F(TextFieldTest, TwelveCodePointsWithAccentsAcceptNoThirteenthAndNoEventIsS
   EXPECT_EQ(field->getString(), "Ángelíto ñüç");
   EXPECT_EQ(events.size(), before);
 
-  // Deleting takes a whole code point; then one more fits again.
+  // Deleting takes a whole character; then one more fits again.
   keyboardTarget()->deleteBackward();
   EXPECT_EQ(field->getString(), "Ángelíto ñü");
   keyboardTarget()->insertText("é");
@@ -58,6 +58,26 @@ TEST_F(TextFieldTest, TwelveCodePointsWithAccentsAcceptNoThirteenthAndNoEventIsS
   keyboardTarget()->deleteBackward();
   keyboardTarget()->insertText("ab");
   EXPECT_EQ(field->getString(), "Ángelíto ñü");
+}
+
+// A name never ends in half an emoji sequence: a joiner that would fill the field is refused (it
+// could never join anything), and deleting takes the whole sequence at once.
+TEST_F(TextFieldTest, NoCutOrDeleteLeavesHalfAnEmojiSequence) {
+  const std::string man = "\xF0\x9F\x91\xA8", woman = "\xF0\x9F\x91\xA9", joiner = "\xE2\x80\x8D";
+  field->attachWithIME();
+  for (const char* ch : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
+    keyboardTarget()->insertText(ch);
+  keyboardTarget()->insertText(man + joiner + woman);  // a whole sequence that does not fit
+  EXPECT_EQ(field->getString(), "ABCDEFGHIJ");
+  keyboardTarget()->insertText(man);  // code point by code point, as some keyboards send it
+  keyboardTarget()->insertText(joiner);
+  EXPECT_EQ(field->getString(), "ABCDEFGHIJ" + man);
+  keyboardTarget()->insertText(woman);  // a character of its own now
+  EXPECT_EQ(field->getString(), "ABCDEFGHIJ" + man + woman);
+
+  field->setString("AB" + man + joiner + woman);
+  keyboardTarget()->deleteBackward();
+  EXPECT_EQ(field->getString(), "AB");
 }
 
 TEST_F(TextFieldTest, EventsComeAfterTheChangeInTheOrderOfThingsDone) {

@@ -7,11 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
 #include "engine/base/log.hpp"
+#include "engine/data/atomic_file.hpp"
 #include "engine/data/file_paths.hpp"
 #include "engine/data/preferences.hpp"
+#include "engine/services/local_clock.hpp"
 #include "game/core/save_files.hpp"
 #include "game/core/shared_state.hpp"
+#include "game/rules/needs_clock.hpp"
+#include "game/rules/rng.hpp"
 #include "unit/game/game_fixture.hpp"
 #include "unit/game/game_test_support.hpp"
 
@@ -178,11 +189,62 @@ TEST_F(LaunchSaveData, TheShopReloadsPurchasesOnlyFromAFileThatParses) {
   }
 }
 
-TEST_F(LaunchSaveData, AFailedWriteIsReportedAsAFailure) {
-  fs::create_directories(dir_ / "Data_AllVobi.plist");  // a folder where the file should be
-  EXPECT_FALSE(
-      game::writeDicFile(engine::Dictionary::create(), (dir_ / "Data_AllVobi.plist").string()));
+TEST_F(LaunchSaveData, AFailedWriteIsReportedAsAFailureWithItsReason) {
+  const std::string path = (dir_ / "Data_AllVobi.plist").string();
+  fs::create_directories(path);  // a folder where the file should be
+  EXPECT_FALSE(game::writeDicFile(engine::Dictionary::create(), path));
+  ASSERT_GE(log_.lines.size(), 2u);
   EXPECT_EQ(log_.lines.back(), "Written falied");
+  const std::string& reason = log_.lines[log_.lines.size() - 2];
+  EXPECT_NE(reason.find(path), std::string::npos) << reason;
+  EXPECT_NE(reason.find(std::strerror(EISDIR)), std::string::npos) << reason;
+}
+
+// The care finish writes the roster and then the coins. A kill at any moment in between must
+// leave, after the next launch, both the care and its coins stored, or neither.
+TEST_F(LaunchSaveData, AKillDuringTheCareFinishKeepsThePetsCareAndItsCoinsTogether) {
+  for (int killAfter = 1; killAfter <= 4; ++killAfter) {
+    SCOPED_TRACE("killed after write " + std::to_string(killAfter));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write("Data_AllVobi.plist",
+          "<dict><key>Vobi0</key><dict><key>name</key><string>Lulu</string>"
+          "<key>isWantsBathroom</key><string>1</string><key>happyPoints</key><string>40</string>"
+          "</dict></dict>\n");
+    game_test::resetGameServices(dir_);
+    setFlags(true, true, true);
+    engine::Preferences::shared().setInt("vobiMonedas", 500);
+    engine::Preferences::shared().flush();
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      game::loadSaveData();
+      int writes = 0;
+      engine::setWriteObserver([&](const std::string&) {
+        if (++writes == killAfter) ::_exit(9);  // as sudden as a kill: nothing runs after it
+      });
+      const std::tm visit = engine::LocalClock::shared().now();
+      auto record = game::DicAllVobi->dictionaryForKey("Vobi0");
+      game::finishCareActivity(game::DicAllVobi, 0, record, game::Need::Bath, visit, 40,
+                               game::gameRng(), game::saveSink());
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    // The next launch.
+    game_test::resetGameServices(dir_);
+    game::loadSaveData();
+    const int coins = engine::Preferences::shared().getInt("vobiMonedas");
+    const auto pet = game::DicAllVobi->dictionaryForKey("Vobi0");
+    ASSERT_TRUE(pet);
+    const bool cared = pet->intForKey("isWantsBathroom") == 0;
+    EXPECT_EQ(coins, cared ? 700 : 500) << "care stored: " << cared;
+    EXPECT_EQ(pet->intForKey("happyPoints"), cared ? 240 : 40);
+    EXPECT_FALSE(fs::exists(dir_ / "Data_PendingSave.plist"));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;  // no write left to cut
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ctime>
+#include <string>
 
 #include "unit/game/rules/save_rules_support.hpp"
 
@@ -153,6 +155,92 @@ TEST(NeedsClock, ReadsStampsAcrossCalendarBoundaries) {
   };
   for (const auto& c : cases)
     checkFoodStamp(c);
+}
+
+std::string secondsOf(const std::tm& t) {
+  std::tm copy = t;
+  return std::to_string(static_cast<long long>(std::mktime(&copy)));
+}
+
+// Beside the yearless stamps each record keeps the full time of the last care and of the last
+// visit: the full time gives a stamp its year, and a clock set back before the last visit makes
+// no time pass. A record without them is read as before and gets them.
+TEST(NeedsClock, FullTimesGiveStampsTheirYearAndAClockSetBackMakesNoTimePass) {
+  TimeZone tz(kUtc);
+  struct Case {
+    const char* what;
+    Fields food;  // the meal's stamp and any full times
+    Moment now;
+    int loss;
+  };
+  const std::tm june10 = localTime(2024, 6, 10, 8);
+  const std::tm december20 = localTime(2023, 12, 20, 9);
+  const Case cases[] = {
+      {"no full times: the stamp in the current year",
+       {{keys::kMesFood, "6"}, {keys::kDiaFood, "7"}, {keys::kHoraFood, "8"}},
+       {2024, 6, 10, 10, 0},
+       150},
+      {"a full time from last December, read in July: 208 days",
+       {{keys::kMesFood, "12"},
+        {keys::kDiaFood, "20"},
+        {keys::kHoraFood, "9"},
+        {keys::kLastCareFood, secondsOf(december20)}},
+       {2024, 7, 15, 9, 0},
+       208 * 50},
+      {"the clock set back eleven months: measured at the last visit",
+       {{keys::kMesFood, "6"},
+        {keys::kDiaFood, "10"},
+        {keys::kHoraFood, "8"},
+        {keys::kLastCareFood, secondsOf(june10)},
+        {keys::kLastVisit, secondsOf(localTime(2024, 6, 10, 10))}},
+       {2023, 7, 1, 10, 0},
+       0},
+      {"a full time an older version left behind: the stamp counts",
+       {{keys::kMesFood, "6"},
+        {keys::kDiaFood, "9"},
+        {keys::kHoraFood, "8"},
+        {keys::kLastCareFood, secondsOf(localTime(2024, 5, 1, 8))}},
+       {2024, 6, 10, 10, 0},
+       50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::tm now = localTime(c.now.year, c.now.month, c.now.day, c.now.hour, c.now.minute);
+    Fields fields = c.food;
+    fields.emplace_back(keys::kHappyPoints, "100000");
+    fields.emplace_back(keys::kRangoFood, "12");
+    auto pet = caredPet(now, fields);
+    auto roster = rosterWith({{0, pet}});
+    RecordingSink sink;
+    LogCapture log;
+    EXPECT_EQ(game::UpdateHappyPoints(roster, 0, now, sink), 100000 - c.loss);
+    // Every record leaves the visit with both kinds of full time.
+    for (game::Need need : game::kNeeds)
+      EXPECT_FALSE(pet->stringForKey(game::needKeys(need).lastCare).empty());
+    std::string lastVisit = secondsOf(now);  // never earlier than the visit before
+    for (const auto& [key, value] : c.food)
+      if (key == keys::kLastVisit) lastVisit = value;
+    EXPECT_EQ(pet->stringForKey(keys::kLastVisit), lastVisit);
+    if (c.loss == 150) {  // the reading of an older file, kept for the visits to come
+      EXPECT_EQ(pet->stringForKey(keys::kLastCareFood), secondsOf(localTime(2024, 6, 7, 8)));
+    }
+  }
+}
+
+// A care given while the clock is set back, then visits at that clock and at the right one: no
+// pet loses points for the days the clock skipped.
+TEST(NeedsClock, CareGivenWhileTheClockIsSetBackIsNeverOlderThanTheLastVisit) {
+  TimeZone tz(kUtc);
+  const std::tm visited = localTime(2024, 6, 10, 10);
+  auto pet = caredPet(localTime(2024, 6, 10, 8), {{keys::kHappyPoints, "0"}});
+  auto roster = rosterWith({{0, pet}});
+  RecordingSink sink;
+  LogCapture log;
+  EXPECT_EQ(game::UpdateHappyPoints(roster, 0, visited, sink), 0);
+  ScriptedRng rng({0});
+  game::finishCareActivity(roster, 0, pet, Need::Food, localTime(2023, 6, 20, 10), 0, rng, sink);
+  EXPECT_EQ(game::UpdateHappyPoints(roster, 0, localTime(2023, 6, 21, 10), sink), 50);
+  EXPECT_EQ(pet->intForKey(keys::kIsWantsFood), 0);
 }
 
 TEST(NeedsClock, LetsEachStampsOwnDateDecideDaylightSaving) {
@@ -565,6 +653,8 @@ TEST(NeedsClock, AwardsFinishedCareAndStampsTheVisit) {
         "get vobiMonedas", "writeRoster",
         "set vobiMonedas=" + std::to_string(1000 + c.coinsEarned)};
     EXPECT_EQ(sink.journal, calls);
+    // The full time of the care, which the stamp alone cannot give.
+    EXPECT_EQ(record->stringForKey(k.lastCare), secondsOf(visit));
   }
 }
 
