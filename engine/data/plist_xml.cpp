@@ -169,6 +169,13 @@ std::optional<std::string> leafText(const pugi::xml_node& element) {
 // Elements a damaged text left open: the damage lies inside them.
 using OpenElements = std::unordered_set<pugi::xml_node_struct*>;
 
+// The elements of the leaves with text, by kind.
+constexpr std::pair<const char*, Value::Kind> kLeaves[] = {{"string", Value::Kind::String},
+                                                           {"integer", Value::Kind::Integer},
+                                                           {"real", Value::Kind::Real},
+                                                           {"data", Value::Kind::Data},
+                                                           {"date", Value::Kind::Date}};
+
 enum class Read { Value, Malformed };
 
 // How containers are read: whole, or (for the root of a damaged file) as far as they are sound.
@@ -260,11 +267,6 @@ Read readValue(const pugi::xml_node& element, int depth, Value& out) {
     out.text = isTrue ? "true" : "false";
     return Read::Value;
   }
-  static const std::pair<const char*, Value::Kind> kLeaves[] = {{"string", Value::Kind::String},
-                                                                {"integer", Value::Kind::Integer},
-                                                                {"real", Value::Kind::Real},
-                                                                {"data", Value::Kind::Data},
-                                                                {"date", Value::Kind::Date}};
   for (const auto& [leafName, kind] : kLeaves) {
     if (std::strcmp(name, leafName) != 0) continue;
     std::optional<std::string> text = leafText(element);
@@ -532,40 +534,26 @@ void Writer::endArray() {
 }
 
 void Writer::value(const Value& v) {
-  switch (v.kind) {
-    case Value::Kind::String:
-      string(v.text);
-      break;
-    case Value::Kind::Integer:
-      leaf("integer", v.text);
-      break;
-    case Value::Kind::Real:
-      leaf("real", v.text);
-      break;
-    case Value::Kind::True:
-    case Value::Kind::False:
-      boolean(v.kind == Value::Kind::True);
-      break;
-    case Value::Kind::Data:
-      leaf("data", v.text);
-      break;
-    case Value::Kind::Date:
-      leaf("date", v.text);
-      break;
-    case Value::Kind::Dict:
-      beginDict();
-      for (const Entry& entry : v.entries) {
-        key(entry.key);
-        value(entry.value);
-      }
-      endDict();
-      break;
-    case Value::Kind::Array:
-      beginArray();
-      for (const Value& item : v.items)
-        value(item);
-      endArray();
-      break;
+  for (const auto& [tag, kind] : kLeaves) {
+    if (v.kind == kind) {
+      leaf(tag, v.text);
+      return;
+    }
+  }
+  if (v.kind == Value::Kind::True || v.kind == Value::Kind::False) {
+    boolean(v.kind == Value::Kind::True);
+  } else if (v.kind == Value::Kind::Dict) {
+    beginDict();
+    for (const Entry& entry : v.entries) {
+      key(entry.key);
+      value(entry.value);
+    }
+    endDict();
+  } else {
+    beginArray();
+    for (const Value& item : v.items)
+      value(item);
+    endArray();
   }
 }
 

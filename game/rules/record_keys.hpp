@@ -58,7 +58,7 @@ inline constexpr char kIsWantsBathroom[] = "isWantsBathroom";
 inline constexpr char kIsWantsFood[] = "isWantsFood";
 inline constexpr char kIsWantsHeal[] = "isWantsHeal";
 
-// Keys of our own beside the spec's stamps, which carry no year: the full time (seconds since
+// Keys of our own beside the needs stamps, which carry no year: the full time (seconds since
 // 1970, decimal text) of the last care of each need and of the last roster visit. Older files
 // have none of them, and older versions of the game leave them alone.
 inline constexpr char kLastCareBathroom[] = "lastCareBathroom";

@@ -94,13 +94,26 @@ struct RunResult {
   std::string err;               // standard error (log lines are copied there too)
   std::vector<std::string> log;  // the lines of the --log file
   std::vector<std::string> outLines() const { return splitLines(out); }
-  bool logged(const std::string& text) const {
+  bool logged(const std::string& text) const { return logged({text}); }
+  // Whether one log line contains every one of `parts`.
+  bool logged(std::initializer_list<std::string> parts) const {
     for (const std::string& line : log) {
-      if (line.find(text) != std::string::npos) return true;
+      bool all = true;
+      for (const std::string& part : parts)
+        all = all && line.find(part) != std::string::npos;
+      if (all) return true;
     }
     return false;
   }
 };
+
+// From the home scene into the roster: play, then the hub's first stage.
+inline const std::string kToRoster =
+    "wait 0.5\n"
+    "tap-picture btnPlay1.png\n"
+    "wait 1\n"
+    "tap-picture stage1.png\n"
+    "wait 1\n";
 
 // Class representing one scenario: a temporary folder holding the data folder ("data/"), the
 // script, the log and whatever files the script writes (name them with file()). Options are

@@ -22,13 +22,7 @@ using scenario::findNode;
 using scenario::RunResult;
 using scenario::Scenario;
 
-// From the home scene into the roster: play, then the hub's first stage.
-const std::string kToRoster =
-    "wait 0.5\n"
-    "tap-picture btnPlay1.png\n"
-    "wait 1\n"
-    "tap-picture stage1.png\n"
-    "wait 1\n";
+using scenario::kToRoster;
 // Back to the hub and into the roster again.
 const std::string kLeaveAndReturn =
     "tap-picture btnHome1.png\n"

@@ -21,12 +21,7 @@ using scenario::findNode;
 using scenario::RunResult;
 using scenario::Scenario;
 
-const std::string kToRoster =
-    "wait 0.5\n"
-    "tap-picture btnPlay1.png\n"
-    "wait 1\n"
-    "tap-picture stage1.png\n"
-    "wait 1\n";
+using scenario::kToRoster;
 
 std::string fixtureFile(const std::string& name) {
   return scenario::readFile(std::string(VOBI_TEST_FIXTURES) + "/" + name);
@@ -46,16 +41,6 @@ std::map<std::string, std::string> storedNames(const Scenario& s) {
   for (const std::string& key : roster->allKeys())
     if (auto pet = roster->dictionaryForKey(key)) names[key] = pet->stringForKey("name");
   return names;
-}
-
-bool loggedAll(const RunResult& r, std::initializer_list<std::string> parts) {
-  for (const std::string& line : r.log) {
-    bool all = true;
-    for (const std::string& part : parts)
-      all = all && line.find(part) != std::string::npos;
-    if (all) return true;
-  }
-  return false;
 }
 
 // The text of the file up to the first byte of its second pet: the first pet complete, the
@@ -88,7 +73,7 @@ TEST(Saves, EveryDamagedVersionIsKeptUnderItsOwnName) {
   // The same damage met again at the next launch is not copied a third time.
   scenario::writeFile(s.dataFile("Data_AllVobi.plist"), roster);
   RunResult again = s.run("wait 0.2\nquit\n");
-  EXPECT_TRUE(loggedAll(again, {"ya guardado como", "Data_AllVobi.plist.bad.2"}));
+  EXPECT_TRUE(again.logged({"ya guardado como", "Data_AllVobi.plist.bad.2"}));
   EXPECT_FALSE(fs::exists(s.dataFile("Data_AllVobi.plist.bad.3")));
 }
 
@@ -125,8 +110,8 @@ TEST(Saves, ADamagedOrForeignRosterStillShowsEveryPetThatCanBeRead) {
     RunResult r = s.run(kToRoster + "dump " + s.file("roster.json") + "\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(s.readData("Data_AllVobi.plist.bad"), c.bytes);
-    EXPECT_TRUE(loggedAll(
-        r, {"Registros recuperados", "Data_AllVobi.plist: " + std::to_string(c.names.size())}));
+    EXPECT_TRUE(r.logged(
+        {"Registros recuperados", "Data_AllVobi.plist: " + std::to_string(c.names.size())}));
     EXPECT_EQ(storedNames(s), c.names);
     const json tree = s.readJson(s.file("roster.json"));
     for (const auto& [slot, name] : c.names)
@@ -244,7 +229,7 @@ TEST(Saves, AThousandfoldRosterIsVisitedAtOnceAndAHugeFileIsSetAside) {
   fs::resize_file(huge.dataFile("Data_AllVobi.plist"), (std::uintmax_t{32} << 20) + 1);
   RunResult big = huge.run(kToRoster + "quit\n");
   ASSERT_EQ(big.exitCode, 0) << big.err;
-  EXPECT_TRUE(loggedAll(big, {"Data_AllVobi.plist", "larger than 32 MiB"}));
+  EXPECT_TRUE(big.logged({"Data_AllVobi.plist", "larger than 32 MiB"}));
   EXPECT_EQ(fs::file_size(huge.dataFile("Data_AllVobi.plist.bad")), (std::uintmax_t{32} << 20) + 1);
   EXPECT_EQ(stored(huge, "Data_AllVobi.plist")->count(), 0u);
 }
