@@ -1,6 +1,8 @@
 // mini_game_memory.cpp: the memory card game scene.
 #include "game/minigame/mini_game_memory.hpp"
 
+#include <algorithm>
+
 #include <type_traits>
 #include <variant>
 
@@ -124,7 +126,7 @@ bool MiniGameMemory::init() {
   const engine::Size canvasSize = pet_.canvas()->getContentSize();
   petScale_ = canvasSize.width > 0 ? measureX("PochinitoMemoryGame.png") / canvasSize.width : 1;
   pet_.canvas()->setScale(petScale_);
-  pet_.canvas()->setPosition(measureX("PochinitoMemoryGameX.png"),
+  pet_.canvas()->setPosition(sideMargin() + measureX("PochinitoMemoryGameX.png"),
                              measureY("PochinitoMemoryGameY.png"));
   addChild(pet_.canvas(), 1);
   const Vec2 petAt = pet_.canvas()->getPosition();
@@ -253,10 +255,15 @@ void MiniGameMemory::turnCard(int position, const std::string& picture, bool tak
   card->setEnabled(takesTaps);
 }
 
+float MiniGameMemory::sideMargin() {
+  constexpr float kReferenceWidth = 1368;  // the screen the art's measures are drawn for
+  return std::max(0.0f, (winSize.width - kReferenceWidth * factorScale) / 2);
+}
+
 void MiniGameMemory::loadGameCards() {
   const MemoryLevel* level = game_.level();
   const float f = factorScale;
-  const Vec2 first{measureX(level->posX), winSize.height - measureY(level->posY)};
+  const Vec2 first{sideMargin() + measureX(level->posX), winSize.height - measureY(level->posY)};
   const float stepX = measureX(level->spaceX);
   const float stepY = measureY(level->spaceY);
   std::vector<std::shared_ptr<engine::MenuItem>> items;

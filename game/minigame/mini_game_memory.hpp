@@ -64,6 +64,9 @@ class MiniGameMemory : public GameScene {
   void onBack() override { actionBack(nullptr); }
 
  private:
+  // The pet and the grid are measured from the left edge of a screen of the reference
+  // proportions; on a wider one that layout is centred: this is the room left on each side.
+  static float sideMargin();
   // Applies what a rules command changed, in order.
   void show(const MemoryEvents& events);
   // Lays out the dealt cards face down in the level's grid, in one disabled menu.

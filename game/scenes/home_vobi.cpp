@@ -97,10 +97,12 @@ bool HomeVobi::init() {
   addChild(settingsMenu, 3);
 
   engine::Size v5 = pictureSize("homeVobi5.png");
-  // The play height is used unscaled here, as the title art was laid out.
-  addScaledSprite(*this, "homeVobi5.png",
-                  {W / 2 - playSize.width * f / 2 - v5.width * f / 4, H / 2 + playSize.height / 2},
-                  0);
+  // Peeking over the play button's top left: its height scaled like everything else, so that
+  // the pet keeps its place by the button on every screen (unscaled, it sank onto the button on
+  // large screens and floated off it on small ones).
+  addScaledSprite(
+      *this, "homeVobi5.png",
+      {W / 2 - playSize.width * f / 2 - v5.width * f / 4, H / 2 + playSize.height * f / 2}, 0);
 
   auto overlay = makeWindowVeil();
   overlay->setCascadeOpacityEnabled(true);

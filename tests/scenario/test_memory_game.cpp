@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -311,6 +313,57 @@ TEST(MemoryGame, EveryLevelCanBeWonInTimeAndPaysItsReward) {
       EXPECT_EQ(storedCoins(s), std::to_string(120 + l.reward));
       EXPECT_EQ(countLines(game.log(), "Ya se acabo el tiempo -You Lose"), 0);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The on-screen box of the first node showing `picture` (window pixels: left, top, right,
+// bottom), or nothing.
+std::optional<std::array<double, 4>> boxOf(const nlohmann::json& tree, const std::string& picture) {
+  const nlohmann::json* n =
+      findNode(tree, [&](const nlohmann::json& m) { return m["picture"] == picture; });
+  if (!n) return std::nullopt;
+  const double x = (*n)["x"], y = (*n)["y"], w = (*n)["width"], h = (*n)["height"];
+  return std::array<double, 4>{x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+}
+
+// On the reference screen and on a wider one the mascot and the grid sit in the middle, with as
+// much room on their left as on their right; when time runs out the clock moves to the top
+// centre without covering the top row of cards.
+TEST(MemoryGame, TheTableIsCentredAndTheClockClearsTheCardsWhenTimeRunsOut) {
+  for (auto [w, h] : {std::pair{1368, 912}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Scenario s;
+    s.size(w, h).ads("off");
+    LiveGame game(s);
+    ASSERT_TRUE(
+        game.script(std::string(kToMemoryGame) + "tap-picture btnHardMemoryGame.png\nwait 4.5"));
+    nlohmann::json playing = game.dump();
+    const std::map<int, Card> cards = cardsIn(playing);
+    ASSERT_EQ(cards.size(), 18u);
+    const auto firstCard = boxOf(playing, "TarjetasGame.png");
+    const auto pet = boxOf(playing, "Pochinita.png");
+    ASSERT_TRUE(firstCard && pet);
+    const double cardHalf = ((*firstCard)[2] - (*firstCard)[0]) / 2;
+    double right = 0;
+    for (const auto& [position, card] : cards)
+      right = std::max(right, card.x + cardHalf);
+    const double leftRoom = (*pet)[0], rightRoom = w - right;
+    EXPECT_NEAR(leftRoom, rightRoom, 0.05 * w) << leftRoom << " left, " << rightRoom << " right";
+
+    ASSERT_TRUE(game.wait(42));
+    nlohmann::json ended = game.dump();
+    const auto clock = boxOf(ended, "CountMemoryGame.png");
+    ASSERT_TRUE(clock);
+    EXPECT_NEAR(((*clock)[0] + (*clock)[2]) / 2, w / 2.0, 1);
+    for (const auto& [position, card] : cardsIn(ended)) {
+      const double top = card.y - ((*firstCard)[3] - (*firstCard)[1]) / 2;
+      EXPECT_GE(top, (*clock)[3]) << "card " << position;
+    }
+    EXPECT_EQ(game.finish(), 0) << game.errors();
   }
 }
 

@@ -55,13 +55,14 @@ void playRoom(cairo_t* cr) {
 void levelButton(cairo_t* cr, const char* words, Rgba base, int stars, State s) {
   pillButton(cr, 10, 10, 400, 110, 50, base, s);
   double d = faceShift(s);
-  labelText(cr, words, 56, 240, 64 + d, 230, palette::white, 6);
-  // One, two or three stars at the left show how hard the level is.
+  labelText(cr, words, 56, 258, 64 + d, 210, palette::white, 6);
+  // One, two or three stars at the left show how hard the level is, kept clear of the pill's
+  // rounded end however many there are.
   for (int i = 0; i < stars; ++i) {
-    double x = 70 + (i - (stars - 1) / 2.0) * 38, y = 64 + d + (i == 1 && stars == 3 ? -12 : 0);
-    star(cr, x, y, 22, 10, 5);
-    fillSoft(cr, palette::yellow, y - 22, y + 22);
-    stroke(cr, 4);
+    double x = 92 + (i - (stars - 1) / 2.0) * 31, y = 64 + d + (i == 1 && stars == 3 ? -10 : 0);
+    star(cr, x, y, 17, 8, 5);
+    fillSoft(cr, palette::yellow, y - 17, y + 17);
+    stroke(cr, 3.5);
   }
 }
 
@@ -408,11 +409,13 @@ CONTENT_FAMILY(ui_memory) {
   addMeasure(jobs, "levelEasySpaceX.png", 200, 1);
   addMeasure(jobs, "levelEasySpaceY.png", 1, 290);
   addMeasure(jobs, "levelMediunPosX.png", 640, 1);
-  addMeasure(jobs, "levelMediunPosY.png", 1, 200);
+  // The first rows of the medium and hard grids sit low enough for the clock, which moves to the
+  // top centre when a game ends.
+  addMeasure(jobs, "levelMediunPosY.png", 1, 222);
   addMeasure(jobs, "levelMediunSpaceX.png", 190, 1);
   addMeasure(jobs, "levelMediunSpaceY.png", 1, 230);
   addMeasure(jobs, "levelHardPosX.png", 540, 1);
-  addMeasure(jobs, "levelHardPosY.png", 1, 200);
+  addMeasure(jobs, "levelHardPosY.png", 1, 222);
   addMeasure(jobs, "levelHardEspaceX.png", 146, 1);
   addMeasure(jobs, "levelHardEspaceY.png", 1, 230);
   // The coins fly from near the mascot's raised hands.
