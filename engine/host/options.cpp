@@ -81,10 +81,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     };
 
     std::string v;
-    if (name == "--offscreen" || name == "--demo" || name == "--help" || name == "-h") {
+    if (name == "--offscreen" || name == "--draw-every-frame" || name == "--demo" ||
+        name == "--help" || name == "-h") {
       if (inlineValue) return fail(name + " takes no value");
       if (name == "--offscreen")
         o.offscreen = true;
+      else if (name == "--draw-every-frame")
+        o.drawEveryFrame = true;
       else if (name == "--demo")
         o.demo = true;
       else
@@ -147,6 +150,8 @@ std::string usageText() {
          "  --size WxH          window size in pixels (default 1368x912); a window taller\n"
          "                      than wide shows the game's landscape view between bars\n"
          "  --offscreen         no window; virtual time, frames of 1/60 s\n"
+         "  --draw-every-frame  offscreen, draw every frame as a window does (by default only\n"
+         "                      screenshots draw)\n"
          "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
          "  --now \"YYYY-MM-DD HH:MM[:SS]\"  local time at start, then advancing with game time\n"
          "  --ads all|none|off  simulated ads, for tests: always available / never available /\n"

@@ -17,6 +17,9 @@ struct Options {
   int width = 1368;     // the window's size (the view is its landscape view, see letterbox.hpp)
   int height = 912;
   bool offscreen = false;
+  // Offscreen frames are drawn only for screenshots unless this asks for every one, as a
+  // window draws them (benchmarks and long random runs then draw what a player would see).
+  bool drawEveryFrame = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::time_t> now;     // local time at start
   // The desktop game shows no advertising: the simulated provider runs only when asked for.

@@ -1,6 +1,8 @@
 // texture_cache.cpp: pictures by name through the platform's graphics backend.
 #include "engine/scene/texture_cache.hpp"
 
+#include <algorithm>
+
 #include "engine/base/log.hpp"
 #include "engine/data/file_paths.hpp"
 #include "engine/scene/director.hpp"
@@ -35,6 +37,11 @@ Size TextureCache::sizeOf(const std::string& name) {
 
 void TextureCache::removeUnusedTextures() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+std::size_t TextureCache::countInUse() const {
+  return static_cast<std::size_t>(std::count_if(
+      textures_.begin(), textures_.end(), [](const auto& e) { return e.second.use_count() > 1; }));
 }
 
 void TextureCache::removeAllTextures() {

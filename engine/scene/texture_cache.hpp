@@ -25,6 +25,8 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   std::size_t count() const { return textures_.size(); }
+  // Cached pictures that something live still uses.
+  std::size_t countInUse() const;
   bool isCached(const std::string& name) const { return textures_.count(name) != 0; }
 
  private:

@@ -11,6 +11,12 @@
 namespace engine {
 namespace {
 
+// The part of `box` inside `cull`, in pixels.
+double areaInside(const Rect& box, const Rect& cull) {
+  Rect r = box.intersection(cull);
+  return r.width > 0 && r.height > 0 ? double(r.width) * r.height : 0.0;
+}
+
 const Uint32* row(const SDL_Surface* s, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
 }
@@ -80,6 +86,12 @@ void SdlTexture::upload(SDL_Renderer* renderer) {
   dropUpload();
   if (!pixels_ || !renderer) return;
   texture_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+}
+
+std::size_t SdlTexture::bytesHeld() const {
+  std::size_t bytes = pixels_ ? static_cast<std::size_t>(pixels_->h) * pixels_->pitch : 0;
+  if (texture_) bytes += static_cast<std::size_t>(trim_.w) * trim_.h * 4;
+  return bytes;
 }
 
 void SdlTexture::dropUpload() {
@@ -213,6 +225,17 @@ void SdlGraphics::reloadTextures() {
   }
 }
 
+SdlGraphics::TextureUse SdlGraphics::textureUse() const {
+  TextureUse use;
+  for (const auto& weak : textures_) {
+    if (auto t = weak.lock()) {
+      ++use.count;
+      use.bytes += t->bytesHeld();
+    }
+  }
+  return use;
+}
+
 Size SdlGraphics::viewSize() const {
   if (!target_) return {};
   return {static_cast<float>(target_->w), static_cast<float>(target_->h)};
@@ -225,6 +248,12 @@ void SdlGraphics::beginFrame(Color4B clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
+  account(false, double(target_->w) * target_->h);
+}
+
+void SdlGraphics::account(bool blended, double area) {
+  ++stats_.calls;
+  (blended ? stats_.blendedPixels : stats_.copiedPixels) += area;
 }
 
 void SdlGraphics::endFrame() {
@@ -274,6 +303,7 @@ void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
   SDL_FRect r{rect.x, viewSize().height - rect.maxY(), rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
   ++stats_.fills;
+  account(color.a != 255, areaInside({r.x, r.y, r.w, r.h}, cull_));
 }
 
 void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
@@ -286,6 +316,7 @@ void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affi
   if (a == 0) return;
   SDL_SetRenderDrawColor(renderer_, mul((c >> 16) & 0xFF, q.color.r),
                          mul((c >> 8) & 0xFF, q.color.g), mul(c & 0xFF, q.color.b), a);
+  const bool blended = q.additive || a != 255;
   SDL_SetRenderDrawBlendMode(renderer_, q.additive ? SDL_BLENDMODE_ADD
                                         : a == 255 ? SDL_BLENDMODE_NONE
                                                    : SDL_BLENDMODE_BLEND);
@@ -299,6 +330,7 @@ void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affi
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRect(renderer_, &r);
     ++stats_.fills;
+    account(blended, double(r.w) * r.h);
   }
 }
 
@@ -360,6 +392,8 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
       case QuadPath::Copy: {
         SDL_RenderCopy(renderer_, tex, &src, &dst);
         ++stats_.copies;
+        account(blend != SDL_BLENDMODE_NONE,
+                areaInside({float(dst.x), float(dst.y), float(dst.w), float(dst.h)}, cull_));
         break;
       }
       case QuadPath::CopyEx: {
@@ -371,10 +405,14 @@ void SdlGraphics::drawQuad(const DrawQuad& q) {
         SDL_RenderCopyExF(renderer_, tex, &src, &turned, method.angle, &pivot,
                           method.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         ++stats_.turnedCopies;
+        // A turned copy blends its corners whatever the picture.
+        account(true, box.width * box.height > 0
+                          ? double(w) * h * areaInside(box, cull_) / (box.width * box.height)
+                          : 0.0);
         break;
       }
       case QuadPath::Geometry: {
-        drawMesh(tex, meshPiece(piece, g, cull_, trimSize), trimSize, q);
+        drawMesh(tex, meshPiece(piece, g, cull_, trimSize), trimSize, q, cull_);
         ++stats_.triangles;
         break;
       }
@@ -413,6 +451,9 @@ void SdlGraphics::drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece,
     SDL_Rect dst{bx0, by0, bx1 - bx0, by1 - by0};
     SDL_RenderCopy(renderer_, tex, &src, &dst);
     ++stats_.copies;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    account(mode != SDL_BLENDMODE_NONE, double(dst.w) * dst.h);
     strips = {{x0, y0, bx0 - x0, y1 - y0},
               {bx1, y0, x1 - bx1, y1 - y0},
               {bx0, y0, bx1 - bx0, by0 - y0},
@@ -424,7 +465,7 @@ void SdlGraphics::drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece,
     SDL_RenderSetClipRect(renderer_, &strip);
     const Rect area{static_cast<float>(strip.x), static_cast<float>(strip.y),
                     static_cast<float>(strip.w), static_cast<float>(strip.h)};
-    drawMesh(tex, meshPiece(piece, g, area, trimSize), trimSize, q);
+    drawMesh(tex, meshPiece(piece, g, area, trimSize), trimSize, q, area);
     cut = true;
   }
   if (cut) {
@@ -434,7 +475,7 @@ void SdlGraphics::drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece,
 }
 
 void SdlGraphics::drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
-                           const DrawQuad& q) {
+                           const DrawQuad& q, const Rect& shown) {
   // SDL reads a corner's texture coordinate as a whole texel, truncated: a small push keeps
   // float rounding from landing a corner on the texel before the one meant.
   constexpr float kTexelNudge = 1.0f / 64;
@@ -461,6 +502,19 @@ void SdlGraphics::drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& me
     // One triangle a call: given a pair that forms an upright rectangle, the software renderer
     // turns it back into a stretching copy, with the losses described in drawQuad.
     SDL_RenderGeometry(renderer_, tex, v, 3, nullptr, 0);
+    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+    const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    const double boxArea = double(x1 - x0) * (y1 - y0);
+    const double area =
+        std::abs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
+                 (v[2].position.x - v[0].position.x) * (v[1].position.y - v[0].position.y)) /
+        2.0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    account(mode != SDL_BLENDMODE_NONE,
+            boxArea > 0 ? area * areaInside({x0, y0, x1 - x0, y1 - y0}, shown) / boxArea : 0.0);
   }
 }
 

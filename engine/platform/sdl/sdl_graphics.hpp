@@ -40,6 +40,8 @@ class SdlTexture final : public Texture {
   void upload(SDL_Renderer* renderer);
   // The renderer is going away: forget (and free) its copy.
   void dropUpload();
+  // Bytes of pixels held for this picture, every copy counted.
+  std::size_t bytesHeld() const;
 
  private:
   Size size_;
@@ -90,11 +92,22 @@ class SdlGraphics final : public Graphics, public Renderer {
   Color4B pixelAt(int x, int y) const;
 
   // Counters of draw calls since the last reset (benchmarks, and tests of the chosen path).
+  // `copies`, `turnedCopies`, `triangles` (pieces cut into triangles) and `fills` count what
+  // was drawn; `calls` counts the SDL drawing calls that took (one per triangle); the pixel
+  // counts are what those calls wrote on the target: blended, or overwritten (the clear too).
+  // Pixels of turned pieces and triangles are counted by their area inside the clip's box.
   struct Stats {
     int copies = 0, turnedCopies = 0, triangles = 0, fills = 0, culled = 0;
+    int calls = 0;
+    double blendedPixels = 0, copiedPixels = 0;
   };
   const Stats& stats() const { return stats_; }
   void resetStats() { stats_ = {}; }
+  // The textures alive now (pictures, text, made ones) and the bytes of pixels they hold.
+  struct TextureUse {
+    std::size_t count = 0, bytes = 0;
+  };
+  TextureUse textureUse() const;
 
   // Graphics
   std::shared_ptr<Texture> loadTexture(const std::string& path) override;
@@ -118,8 +131,11 @@ class SdlGraphics final : public Graphics, public Renderer {
   // A stretched, upright piece that crosses the clip.
   void drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece, const Affine& g,
                            const Rect& box, Size trimSize, const DrawQuad& q);
+  // `shown`: target pixels the triangles are clipped to.
   void drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
-                const DrawQuad& q);
+                const DrawQuad& q, const Rect& shown);
+  // Counts one drawing call covering `area` target pixels, blended or not.
+  void account(bool blended, double area);
   void dropRenderer();
 
   SDL_Surface* target_ = nullptr;

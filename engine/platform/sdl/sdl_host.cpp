@@ -80,11 +80,11 @@ int runOffscreen(const Options& options, const ApplicationFactory& factory) {
     if (!session.start(error)) {
       code = startFailure(error);
     } else if (!input.lines) {
-      session.frame(kScriptFrame, false);
+      session.frame(kScriptFrame, options.drawEveryFrame);
     } else {
       ScriptRunner runner(session, *input.lines, input.mode, stdout);
       while (runner.beforeFrame(true) == ScriptRunner::State::RunFrame)
-        session.frame(kScriptFrame, false);
+        session.frame(kScriptFrame, options.drawEveryFrame);
       code = runner.exitCode();
     }
   }

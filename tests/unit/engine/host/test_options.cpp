@@ -26,6 +26,7 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
   EXPECT_EQ(r.options->width, 1368);
   EXPECT_EQ(r.options->height, 912);
   EXPECT_FALSE(r.options->offscreen);
+  EXPECT_FALSE(r.options->drawEveryFrame);
   EXPECT_FALSE(r.options->script);
   EXPECT_FALSE(r.options->now);
   EXPECT_EQ(r.options->ads, Ads::Availability::Off);  // no advertising unless asked for
@@ -42,7 +43,7 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
 TEST(Options, EveryOptionIsReadInBothSpellings) {
   auto r = parseOptions({"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-",
                          "--now", "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt",
-                         "--resources=/res", "--demo", "--seed=4294967295"},
+                         "--resources=/res", "--demo", "--seed=4294967295", "--draw-every-frame"},
                         kEnv);
   ASSERT_TRUE(r.options) << r.error;
   const engine::Options& o = *r.options;
@@ -50,6 +51,7 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   EXPECT_TRUE(o.offscreen);
+  EXPECT_TRUE(o.drawEveryFrame);
   EXPECT_EQ(o.script, "-");
   ASSERT_TRUE(o.now);
   std::tm t{};
@@ -94,6 +96,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--script="}, "--script"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--offscreen=yes"}, "--offscreen"},
+      {{"--draw-every-frame=1"}, "--draw-every-frame"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"game.plist"}, "unexpected argument game.plist"},
   };
