@@ -23,9 +23,17 @@ struct Spot {
   int x = 0, y = 0;
 };
 
+// A stroke from a place where something lies to a place it is meant to go, ending within
+// `reach` pixels of it (a child aiming, more or less).
+struct Aim {
+  Spot from;
+  Spot to;
+  int reach = 3;
+};
+
 // What a monkey does. Each step is one of: a tap in one of `tapAreas`, a stroke inside one of
-// `strokeAreas`, a tap on one of `spots` (buttons worth pressing often), the back gesture, or a
-// pause; chosen by the weights. Taps and strokes never start inside `avoid`.
+// `strokeAreas`, a tap on one of `spots` (buttons worth pressing often), one of the `aims`, the
+// back gesture, or a pause; chosen by the weights. Taps and strokes never start inside `avoid`.
 struct MonkeyPlan {
   unsigned seed = 1;
   double seconds = 60;  // game time the script plays
@@ -35,9 +43,11 @@ struct MonkeyPlan {
   std::vector<Area> strokeAreas = {Area{}};
   std::vector<Area> avoid;
   std::vector<Spot> spots;
+  std::vector<Aim> aims;
   int tapWeight = 60;
   int strokeWeight = 20;
   int spotWeight = 0;
+  int aimWeight = 0;
   int backWeight = 0;
   int pauseWeight = 10;
   double strokeSecondsMin = 0.2, strokeSecondsMax = 1.2;
@@ -72,8 +82,8 @@ inline std::string monkeyScript(const MonkeyPlan& plan) {
   std::ostringstream script;
   script << plan.opening;
   if (!plan.opening.empty() && plan.opening.back() != '\n') script << "\n";
-  const int total =
-      plan.tapWeight + plan.strokeWeight + plan.spotWeight + plan.backWeight + plan.pauseWeight;
+  const int total = plan.tapWeight + plan.strokeWeight + plan.spotWeight + plan.aimWeight +
+                    plan.backWeight + plan.pauseWeight;
   double played = 0, nextShot = plan.screenshotEvery;
   while (played < plan.seconds && total > 0) {
     int roll = between(0, total - 1);
@@ -99,6 +109,13 @@ inline std::string monkeyScript(const MonkeyPlan& plan) {
       const Spot& spot = plan.spots[between(0, static_cast<int>(plan.spots.size()) - 1)];
       script << "tap " << spot.x << " " << spot.y << "\n";
       played += 2.0 / 60;
+    } else if ((roll -= plan.aimWeight) < 0) {
+      const Aim& aim = plan.aims[between(0, static_cast<int>(plan.aims.size()) - 1)];
+      const double s = seconds(plan.strokeSecondsMin, plan.strokeSecondsMax);
+      script << "drag " << aim.from.x << " " << aim.from.y << " "
+             << aim.to.x + between(-aim.reach, aim.reach) << " "
+             << aim.to.y + between(-aim.reach, aim.reach) << " " << s << "\n";
+      played += s;
     } else if ((roll -= plan.backWeight) < 0) {
       script << "key escape\n";
     } else {

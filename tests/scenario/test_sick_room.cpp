@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "scenario/scenario_driver.hpp"
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
+#include "scenario/scenario_monkey.hpp"
 
 namespace {
 
@@ -32,14 +33,11 @@ fs::path screenshotDir() {
   return dir;
 }
 
-std::pair<int, int> pictureSize(const std::string& name) {
-  return scenario::pngSize(scenario::readFile(std::string(VOBI_RESOURCES_DIR) + "/" + name));
-}
 double widthOf(const std::string& name) {
-  return pictureSize(name).first;
+  return scenario::pictureSize(name).width;
 }
 double heightOf(const std::string& name) {
-  return pictureSize(name).second;
+  return scenario::pictureSize(name).height;
 }
 
 // A place in window pixels, origin top-left (the space of taps and dumps).
@@ -51,12 +49,8 @@ struct Point {
   double distance(Point o) const { return std::hypot(x - o.x, y - o.y); }
 };
 
-const nlohmann::json* nodeWith(const nlohmann::json& tree, const std::string& picture,
-                               int tag = -1) {
-  return findNode(tree, [&](const nlohmann::json& n) {
-    return n["picture"].is_string() && n["picture"].get<std::string>() == picture &&
-           (tag < 0 || n["tag"] == tag);
-  });
+const nlohmann::json* nodeWith(const nlohmann::json& tree, const std::string& picture) {
+  return scenario::findPicture(tree, picture);
 }
 const nlohmann::json* nodeTagged(const nlohmann::json& tree, int tag) {
   return scenario::findByTag(tree, tag);
@@ -64,6 +58,7 @@ const nlohmann::json* nodeTagged(const nlohmann::json& tree, int tag) {
 Point at(const nlohmann::json& n) {
   return {n["x"].get<double>(), n["y"].get<double>()};
 }
+// Whether `picture` is drawn and not faded away (a used medicine's button fades out and stays).
 bool shows(const nlohmann::json& tree, const std::string& picture) {
   const nlohmann::json* n = nodeWith(tree, picture);
   return n && (*n)["visible"].get<bool>() && (*n)["opacity"].get<int>() > 0;
@@ -74,19 +69,13 @@ bool enabled(const nlohmann::json& tree, const std::string& picture) {
   return n && (*n)["enabled"].get<bool>();
 }
 
-// The text of one key of a property-list dictionary that follows `within` in the file.
-std::string plistValue(const std::string& text, const std::string& within, const std::string& key) {
-  std::size_t from = within.empty() ? 0 : text.find("<key>" + within + "</key>");
-  if (from == std::string::npos) return "";
-  std::size_t end = within.empty() ? text.size() : text.find("</dict>", from);
-  std::string part = text.substr(from, end - from);
-  std::smatch m;
-  std::regex pattern("<key>" + key + "</key>\\s*<(?:string|integer)>([^<]*)<");
-  return std::regex_search(part, m, pattern) ? m[1].str() : "";
-}
 int storedCoins(const Scenario& s) {
-  const std::string v = plistValue(s.readData("Preferences.plist"), "", "vobiMonedas");
-  return v.empty() ? 0 : std::stoi(v);
+  const std::string coins = scenario::preference(s, "vobiMonedas");
+  return coins.empty() ? 0 : std::stoi(coins);
+}
+// A key of the record of the pet in `slot`, as stored.
+std::string stored(const Scenario& s, int slot, const std::string& key) {
+  return scenario::pet(s, slot)->stringForKey(key);
 }
 
 // A scenario on the two pets' fixture, at a fixed hour, with the game's generator seeded.
@@ -330,19 +319,17 @@ TEST(SickRoom, APetThatWantedHealingAndOneThatDidNotAreRewardedFromTheRoster) {
   Nurse nurse(game, "roster-");
   ASSERT_TRUE(nurse.visitFromRoster(0, kEyeInfection));
   ASSERT_TRUE(nurse.heal(9));
-  std::string roster = s.readData("Data_AllVobi.plist");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "isWantsHeal"), "0");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "countQuitHealPoints"), "0");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "LastActivity"), "3");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "diaHeal"), "10");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "mesHeal"), "5");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "horaHeal"), "9");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "dayCheckHeal"), "10");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "eyesColor"), "9") << "the room's look stays its own";
+  EXPECT_EQ(stored(s, 0, "happyPoints"), "200");
+  EXPECT_EQ(stored(s, 0, "isWantsHeal"), "0");
+  EXPECT_EQ(stored(s, 0, "countQuitHealPoints"), "0");
+  EXPECT_EQ(stored(s, 0, "LastActivity"), "3");
+  EXPECT_EQ(stored(s, 0, "diaHeal"), "10");
+  EXPECT_EQ(stored(s, 0, "mesHeal"), "5");
+  EXPECT_EQ(stored(s, 0, "horaHeal"), "9");
+  EXPECT_EQ(stored(s, 0, "dayCheckHeal"), "10");
+  EXPECT_EQ(stored(s, 0, "eyesColor"), "9") << "the room's look stays its own";
   EXPECT_EQ(storedCoins(s), 700);
-  const std::string prefs = s.readData("Preferences.plist");
-  EXPECT_EQ(plistValue(prefs, "", "showSickTutorial"), "1");
+  EXPECT_EQ(scenario::preference(s, "showSickTutorial"), "1");
 
   // Back to the roster by the home button; pet 1 was healed an hour and a half ago.
   ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
@@ -350,13 +337,12 @@ TEST(SickRoom, APetThatWantedHealingAndOneThatDidNotAreRewardedFromTheRoster) {
   Nurse second(game, "roster-second-");
   ASSERT_TRUE(second.visitFromRoster(1, -1, true));
   ASSERT_TRUE(second.heal(10));
-  roster = s.readData("Data_AllVobi.plist");
-  EXPECT_EQ(plistValue(roster, "Vobi1", "happyPoints"), "90");
-  EXPECT_EQ(plistValue(roster, "Vobi1", "isWantsHeal"), "0");
-  EXPECT_EQ(plistValue(roster, "Vobi1", "LastActivity"), "3");
-  EXPECT_EQ(plistValue(roster, "Vobi0", "happyPoints"), "200");
+  EXPECT_EQ(stored(s, 1, "happyPoints"), "90");
+  EXPECT_EQ(stored(s, 1, "isWantsHeal"), "0");
+  EXPECT_EQ(stored(s, 1, "LastActivity"), "3");
+  EXPECT_EQ(stored(s, 0, "happyPoints"), "200");
   expectBaseAward(storedCoins(s) - 700);
-  EXPECT_EQ(plistValue(s.readData("Preferences.plist"), "", "showSickTutorial"), "2");
+  EXPECT_EQ(scenario::preference(s, "showSickTutorial"), "2");
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
@@ -543,78 +529,44 @@ TEST(SickRoom, TheRoomIsReachedFromTheHubTheRosterAndTheCreateSceneAndPlayedAgai
 
 namespace {
 
-// A script of `seconds` of game time in the sick room, entered from the hub or the roster:
-// taps anywhere (the kit, the medicine buttons, the lamp and the ghosts among them), strokes
-// from where the medicines lie towards the pet and across it, and waits; never the home button,
-// which would end the visit. Screenshots now and then.
-std::string sickRoomMonkey(std::uint32_t seed, double seconds, bool fromRoster,
-                           const std::string& shot) {
-  auto next = [&seed](int n) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+// A child's random play in the sick room, entered from the hub or the roster: taps anywhere (the
+// kit, the buttons and the ghosts among them), the medicine buttons, the kit and the lamp
+// pressed often, strokes from where the medicines lie to anywhere on the pet, and medicines
+// aimed, more or less, at their spots: the finger ends where it holds a medicine whose working
+// end is on the arm, the mouth, a scrape or an eye (in the 1368 x 912 room). Never the home
+// button, which would end the visit.
+scenario::MonkeyPlan sickRoomMonkey(unsigned seed, double seconds, bool fromRoster,
+                                    const std::string& shot) {
+  using scenario::Aim;
+  using scenario::Area;
+  using scenario::Spot;
+  return {
+      .seed = seed,
+      .seconds = seconds,
+      .opening = fromRoster ? scenario::kToRoster +
+                                  "tap-picture btnSickSelect.png\nwait 1\ntap 202 410\nwait 2\n"
+                            : "wait 1\ntap-picture btnPlay1.png\nwait 1\n"
+                              "tap-picture btnArrowDer3.png\nwait 1.5\n"
+                              "tap-picture stage4.png\nwait 2\n",
+      .strokeAreas = {Area{480, 250, 640, 500}, Area{}},
+      .avoid = {Area{0, 0, 170, 170}},
+      .spots = {{1300, 66}, {1170, 66}, {908, 66}, {777, 66}, {646, 66}, {1110, 540}, {1288, 610}},
+      .aims = {Aim{{1034, 358}, {1102, 536}}, Aim{{1034, 358}, {745, 527}},  // syringe, pill
+               Aim{{1034, 324}, {709, 371}}, Aim{{1034, 324}, {691, 665}},   // second plaster
+               Aim{{1034, 378}, {709, 371}}, Aim{{1034, 378}, {691, 665}},   // first plaster
+               Aim{{1057, 324}, {891, 470}}, Aim{{1057, 324}, {771, 468}},   // drops, colour 10
+               Aim{{1057, 324}, {893, 470}}, Aim{{1057, 324}, {767, 473}}},  // drops, colour 9
+      .tapWeight = 25,
+      .strokeWeight = 30,
+      .spotWeight = 5,
+      .aimWeight = 30,
+      .pauseWeight = 10,
+      .strokeSecondsMin = 0.3,
+      .strokeSecondsMax = 1.0,
+      .afterEach = 0.2,
+      .screenshotEvery = 60,
+      .screenshotFile = shot,
   };
-  std::string script = "wait 1\ntap-picture btnPlay1.png\nwait 1\n";
-  script += fromRoster ? "tap-picture stage1.png\nwait 2\ntap-picture btnSickSelect.png\nwait 1\n"
-                         "tap 202 410\nwait 2\n"
-                       : "tap-picture btnArrowDer3.png\nwait 1.5\ntap-picture stage4.png\nwait 2\n";
-  auto point = [&] {
-    for (;;) {
-      const int x = next(1368), y = next(912);
-      if (x > 170 || y > 170) return std::to_string(x) + " " + std::to_string(y);
-    }
-  };
-  // A medicine taken where it lies and aimed, more or less, at one of its spots: the finger
-  // ends where it holds a medicine whose working end is on the arm, the mouth, a scrape or an
-  // eye (in the 1368 x 912 room).
-  struct Aim {
-    int fromX, fromY, toX, toY;
-  };
-  const Aim aims[] = {{1034, 358, 1102, 536}, {1034, 358, 745, 527},   // syringe, pill
-                      {1034, 324, 709, 371},  {1034, 324, 691, 665},   // second plaster
-                      {1034, 378, 709, 371},  {1034, 378, 691, 665},   // first plaster
-                      {1057, 324, 891, 470},  {1057, 324, 771, 468},   // drops, eye colour 10
-                      {1057, 324, 893, 470},  {1057, 324, 767, 473}};  // drops, eye colour 9
-  // The medicine buttons along the top, the kit on the table, the lamp.
-  const char* buttons[] = {"tap 1300 66", "tap 1170 66",  "tap 908 66",  "tap 777 66",
-                           "tap 646 66",  "tap 1110 540", "tap 1288 610"};
-  double played = 0;
-  int shots = 0;
-  while (played < seconds) {
-    const int roll = next(20);
-    double took = 0;
-    if (roll < 5) {
-      script += "tap " + point() + "\n";
-    } else if (roll < 6) {
-      script += std::string(buttons[next(7)]) + "\nwait 1\n";
-      took = 1;
-    } else if (roll < 12) {
-      const Aim& a = aims[next(10)];
-      took = 0.3 + next(5) / 10.0;
-      script += "drag " + std::to_string(a.fromX) + " " + std::to_string(a.fromY) + " " +
-                std::to_string(a.toX + next(7) - 3) + " " + std::to_string(a.toY + next(7) - 3) +
-                " " + std::to_string(took) + "\n";
-    } else if (roll < 16) {
-      // From where a chosen medicine lies (right of the pet) to anywhere on the pet.
-      took = 0.2 + next(8) / 10.0;
-      script += "drag " + std::to_string(1000 + next(120)) + " " + std::to_string(300 + next(120)) +
-                " " + std::to_string(480 + next(420)) + " " + std::to_string(250 + next(500)) +
-                " " + std::to_string(took) + "\n";
-    } else if (roll < 18) {
-      took = 0.1 + next(5) / 10.0;
-      script += "drag " + point() + " " + point() + " " + std::to_string(took) + "\n";
-    } else {
-      took = 0.5 + next(30) / 10.0;
-      script += "wait " + std::to_string(took) + "\n";
-    }
-    // A child's pace between two gestures.
-    script += "wait 0.2\n";
-    played += took + 0.2;
-    if (!shot.empty() && played > 60 * (shots + 1)) {
-      script += "screenshot " + shot + "\n";
-      ++shots;
-    }
-  }
-  return script + "quit\n";
 }
 
 // Minutes of a child's random play in the sick room, from the hub and from the roster: the
@@ -628,16 +580,13 @@ TEST(SickRoom, RandomPlayWithTheKitTheMedicinesAndTheLampLeavesNoCrashAndReadabl
     Scenario s;
     s.fixture("sickroom/two-pets");
     s.now("2024-05-10 09:30").ads("none");
-    const scenario::RunResult r =
-        s.run(sickRoomMonkey(fromRoster ? 77u : 41u, seconds, fromRoster, s.file("monkey.png")));
-    EXPECT_EQ(r.exitCode, 0) << r.err.substr(r.err.size() > 4000 ? r.err.size() - 4000 : 0);
-    EXPECT_EQ(r.err.find("AddressSanitizer"), std::string::npos);
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos);
+    const scenario::RunResult r = s.run(scenario::monkeyScript(
+        sickRoomMonkey(fromRoster ? 77u : 41u, seconds, fromRoster, s.file("monkey.png"))));
+    EXPECT_TRUE(scenario::ranCleanly(r));
     EXPECT_TRUE(r.logged("loadSick: ")) << "the monkey never reached the sick room";
     EXPECT_TRUE(r.logged("coinGhost: ")) << "the lamp was never pressed";
     EXPECT_TRUE(r.logged(" toco ")) << "no medicine ever reached its spot";
-    for (const char* file : {"Data_AllVobi.plist", "Preferences.plist"})
-      EXPECT_NE(s.readData(file).find("</plist>"), std::string::npos) << file;
+    EXPECT_TRUE(scenario::savesIntact(s, 2));
   }
 }
 
