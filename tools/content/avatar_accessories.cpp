@@ -683,12 +683,13 @@ void drawMask(cairo_t* cr, int mask) {
 void drawLensFrame(cairo_t* cr, int style, int frameColour_) {
   const Rgba c = frameColour(style, frameColour_);
   const double w = style == 0 ? 10 : 16;
-  // Temples to the sides of the head, then the bridge, then the two rims.
+  // Short temples towards the sides of the head (a raised arm passes outside them), then the
+  // bridge, then the two rims.
   for (Pt p : {Pt{kLensLeft.x - 58, kLensLeft.y - 10}, Pt{kLensRight.x + 58, kLensRight.y - 10}}) {
     const double dir = p.x < kAxis ? -1 : 1;
     cairo_new_path(cr);
     cairo_move_to(cr, p.x, p.y);
-    cairo_line_to(cr, kAxis + dir * 222, p.y - 18);
+    cairo_line_to(cr, kAxis + dir * 196, p.y - 14);
     stroked(cr, 10, c);
   }
   cairo_new_path(cr);

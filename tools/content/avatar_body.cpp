@@ -449,7 +449,9 @@ struct Pose {
   bool rightInFront = true;
 };
 
-// Hand positions are given from the face axis.
+// Hand positions are given from the face axis. Masks and glasses are drawn over the arms, so a
+// raised arm goes up outside the band they cover (about 240 to each side of the axis, from the
+// brows to the cheeks) instead of across it.
 Pose pose(int p) {
   auto L = [](double bx, double by, double hx, double hy) {
     return Arm{{kAxis - bx, by}, {kAxis - hx, hy}};
@@ -463,37 +465,37 @@ Pose pose(int p) {
     case 1:
       return {L(150, 270, 40, 282), R(150, 270, 40, 282)};  // shy, hands together
     case 2:
-      return {L(250, 80, 170, -70), R(170, 250, 182, 300)};  // hand on the head
+      return {L(315, 20, 222, -160), R(170, 250, 182, 300)};  // hand on the head
     case 3:
       return {L(232, 240, 150, 298), R(232, 240, 150, 298)};  // hands on the hips
     case 4:
       return {L(165, 250, 190, 298), R(165, 250, 190, 298)};  // resting
     case 5:
-      return {L(225, 140, 236, 10), R(200, 250, 224, 288)};  // dance, left up
+      return {L(290, 110, 290, -60), R(200, 250, 224, 288)};  // dance, left up
     case 6:
-      return {L(200, 250, 224, 288), R(225, 140, 236, 10)};  // dance, right up
+      return {L(200, 250, 224, 288), R(290, 110, 290, -60)};  // dance, right up
     case 7:
-      return {L(165, 250, 190, 298), R(240, 120, 226, -10)};  // wave, out
+      return {L(165, 250, 190, 298), R(295, 100, 300, -70)};  // wave, out
     case 8:
-      return {L(165, 250, 190, 298), R(250, 140, 176, -8)};  // wave, in
+      return {L(165, 250, 190, 298), R(290, 90, 250, -120)};  // wave, in
     case 9:
       return {L(200, 260, 100, 206), R(200, 260, 100, 206)};  // holding up front
     case 10:
       return {L(150, 262, -70, 256), R(150, 250, -70, 238), false};  // arms folded
     case 11:
-      return {L(165, 250, 190, 298), R(170, 250, 54, 140)};  // hand to the mouth
+      return {L(165, 250, 190, 298), R(170, 260, 54, 152)};  // hand to the mouth
     case 12:
-      return {L(236, 110, 232, -34), R(236, 110, 232, -34)};  // hooray
+      return {L(290, 80, 270, -110), R(290, 80, 270, -110)};  // hooray
     case 13:
       return {L(150, 232, 24, 198), R(150, 232, 24, 198)};  // clapping
     case 14:
       return {L(190, 186, 242, 176), R(190, 186, 242, 176)};  // aeroplane
     case 15:
-      return {L(210, 150, 240, 70), R(210, 150, 240, 70)};  // big hug
+      return {L(250, 180, 290, 120), R(250, 180, 290, 120)};  // big hug
     case 16:
-      return {L(210, 210, 150, 80), R(210, 210, 150, 80)};  // crying, fists up
+      return {L(200, 235, 150, 158), R(200, 235, 150, 158)};  // crying, fists up
     default:
-      return {L(232, 240, 150, 298), R(240, 110, 198, -58)};  // 17: pointing up
+      return {L(232, 240, 150, 298), R(290, 60, 260, -140)};  // 17: pointing up
   }
 }
 
