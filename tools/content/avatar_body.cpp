@@ -471,31 +471,31 @@ Pose pose(int p) {
     case 4:
       return {L(165, 250, 190, 298), R(165, 250, 190, 298)};  // resting
     case 5:
-      return {L(290, 110, 290, -60), R(200, 250, 224, 288)};  // dance, left up
+      return {L(272, 110, 244, -74), R(200, 250, 224, 288)};  // dance, left up
     case 6:
-      return {L(200, 250, 224, 288), R(290, 110, 290, -60)};  // dance, right up
+      return {L(200, 250, 224, 288), R(280, 110, 252, -70)};  // dance, right up
     case 7:
-      return {L(165, 250, 190, 298), R(295, 100, 300, -70)};  // wave, out
+      return {L(165, 250, 190, 298), R(282, 100, 252, -80)};  // wave, out
     case 8:
-      return {L(165, 250, 190, 298), R(290, 90, 250, -120)};  // wave, in
+      return {L(165, 250, 190, 298), R(282, 90, 238, -120)};  // wave, in
     case 9:
       return {L(200, 260, 100, 206), R(200, 260, 100, 206)};  // holding up front
     case 10:
       return {L(150, 262, -70, 256), R(150, 250, -70, 238), false};  // arms folded
     case 11:
-      return {L(165, 250, 190, 298), R(170, 260, 54, 152)};  // hand to the mouth
+      return {L(165, 250, 190, 298), R(170, 265, 54, 162)};  // hand to the mouth
     case 12:
-      return {L(290, 80, 270, -110), R(290, 80, 270, -110)};  // hooray
+      return {L(282, 80, 250, -115), R(282, 80, 250, -115)};  // hooray
     case 13:
       return {L(150, 232, 24, 198), R(150, 232, 24, 198)};  // clapping
     case 14:
       return {L(190, 186, 242, 176), R(190, 186, 242, 176)};  // aeroplane
     case 15:
-      return {L(250, 180, 290, 120), R(250, 180, 290, 120)};  // big hug
+      return {L(246, 180, 244, 132), R(250, 180, 252, 128)};  // big hug
     case 16:
       return {L(200, 235, 150, 158), R(200, 235, 150, 158)};  // crying, fists up
     default:
-      return {L(232, 240, 150, 298), R(290, 60, 260, -140)};  // 17: pointing up
+      return {L(232, 240, 150, 298), R(290, 60, 250, -140)};  // 17: pointing up
   }
 }
 

@@ -106,6 +106,27 @@ TEST(AvatarLayers, RoomEyesSitExactlyOnTheSickRoomEyePointsOfEachColour) {
   }
 }
 
+// Glasses are drawn over the arms (eye pieces lie above the arm layer): no arm pose of any body
+// may pass under a glasses frame, or a raised hand would show through the frame.
+TEST(AvatarLayers, NoArmPoseLiesUnderAGlassesFrame) {
+  for (int body : {0, 3, 13}) {
+    for (int pose = 0; pose < 18; ++pose) {
+      const Picture arms("Arms" + std::to_string(body) + "_" + std::to_string(pose) + ".png");
+      ASSERT_TRUE(arms.ok());
+      for (const char* frame : {"Lents0_0.png", "Lents1_0.png", "Lents2_0.png", "Lents3_0.png"}) {
+        const Picture glasses(frame);
+        ASSERT_TRUE(glasses.ok());
+        int under = 0;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x)
+            under += arms.alpha(x, y) > 127 && glasses.alpha(x, y) > 127 ? 1 : 0;
+        }
+        EXPECT_EQ(under, 0) << "body " << body << " pose " << pose << " under " << frame;
+      }
+    }
+  }
+}
+
 TEST(AvatarLayers, MouthsAndPacifiersCoverTheMouthPoint) {
   const Point mouth{-8, -112};
   std::vector<std::string> files;
