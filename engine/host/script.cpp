@@ -110,9 +110,19 @@ ScriptLine parseScriptLine(const std::string& line) {
     c.kind = Kind::Tap;
     if (!numbers({&c.x1, &c.y1})) return error("tap wants X Y");
   } else if (name == "drag") {
+    // X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS: the finger goes down at the first point, slides through
+    // the others in turn without lifting, and lifts at the last.
     c.kind = Kind::Drag;
-    if (!numbers({&c.x1, &c.y1, &c.x2, &c.y2, &c.seconds}) || c.seconds < 0)
-      return error("drag wants X1 Y1 X2 Y2 SECONDS");
+    std::vector<double> values(a.size());
+    bool ok = a.size() >= 5 && a.size() % 2 == 1;
+    for (std::size_t k = 0; ok && k < a.size(); ++k)
+      ok = parseNumber(a[k], values[k]);
+    if (!ok || values.back() < 0) return error("drag wants X1 Y1 X2 Y2 [X3 Y3 ...] SECONDS");
+    for (std::size_t k = 0; k + 1 < values.size(); k += 2)
+      c.path.emplace_back(values[k], values[k + 1]);
+    c.seconds = values.back();
+    c.x1 = c.path.front().first, c.y1 = c.path.front().second;
+    c.x2 = c.path.back().first, c.y2 = c.path.back().second;
   } else if (name == "tap-picture") {
     c.kind = Kind::TapPicture;
     if (a.empty() || a.size() > 2 || a[0].empty() || (a.size() == 2 && !parseCount(a[1], c.count)))

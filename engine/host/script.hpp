@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -13,7 +14,7 @@ struct ScriptCommand {
   enum class Kind {
     Wait,        // seconds
     Tap,         // x, y
-    Drag,        // x1, y1, x2, y2, seconds
+    Drag,        // x1, y1, x2, y2, seconds; `path` holds every point, first to last
     TapPicture,  // text = picture, count = N (1-based)
     Type,        // text
     Backspace,   // count
@@ -35,6 +36,8 @@ struct ScriptCommand {
   double hours = 0;
   int count = 1;
   std::time_t when = 0;
+  // A drag's points in order (x, y); a drag through more than two points is one held stroke.
+  std::vector<std::pair<double, double>> path;
   std::string text;
   std::vector<std::string> args;
 };

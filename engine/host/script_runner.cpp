@@ -152,16 +152,29 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
       tapAt(c.x1, c.y1);
       return true;
     case Kind::Drag: {
-      Vec2 from{static_cast<float>(c.x1), static_cast<float>(c.y1)};
-      Vec2 to{static_cast<float>(c.x2), static_cast<float>(c.y2)};
-      steps_.push_back({1, [this, from] { session_.touchBegan(kScriptTouch, from); }});
-      long n = std::max(1L, framesFor(c.seconds));
-      for (long i = 1; i <= n; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(n);
-        Vec2 p = i == n ? to : from + (to - from) * t;
-        steps_.push_back({1, [this, p] { session_.touchMoved(kScriptTouch, p); }});
+      // The stroke's time is shared out among its legs by their lengths, a frame at least each.
+      std::vector<Vec2> points;
+      for (const auto& [x, y] : c.path)
+        points.push_back({static_cast<float>(x), static_cast<float>(y)});
+      float length = 0;
+      for (std::size_t k = 1; k < points.size(); ++k)
+        length += (points[k] - points[k - 1]).length();
+      const long frames = std::max(1L, framesFor(c.seconds));
+      const Vec2 first = points.front();
+      steps_.push_back({1, [this, first] { session_.touchBegan(kScriptTouch, first); }});
+      for (std::size_t k = 1; k < points.size(); ++k) {
+        const Vec2 from = points[k - 1], to = points[k];
+        const float share = length > 0 ? (to - from).length() / length
+                                       : 1.0f / static_cast<float>(points.size() - 1);
+        const long n = std::max(1L, std::lround(static_cast<double>(frames) * share));
+        for (long i = 1; i <= n; ++i) {
+          float t = static_cast<float>(i) / static_cast<float>(n);
+          Vec2 p = i == n ? to : from + (to - from) * t;
+          steps_.push_back({1, [this, p] { session_.touchMoved(kScriptTouch, p); }});
+        }
       }
-      steps_.push_back({1, [this, to] { session_.touchEnded(kScriptTouch, to); }});
+      const Vec2 last = points.back();
+      steps_.push_back({1, [this, last] { session_.touchEnded(kScriptTouch, last); }});
       return true;
     }
     case Kind::TapPicture: {

@@ -42,6 +42,12 @@ TEST(Script, CommandsReadTheirArguments) {
   EXPECT_DOUBLE_EQ(c.x2, 3);
   EXPECT_DOUBLE_EQ(c.y2, 4);
   EXPECT_DOUBLE_EQ(c.seconds, 0.5);
+  // Through more points: one stroke held down from the first to the last.
+  c = parsed("drag 1 2 30 4 5 60 1.5");
+  EXPECT_EQ(c.path, (std::vector<std::pair<double, double>>{{1, 2}, {30, 4}, {5, 60}}));
+  EXPECT_DOUBLE_EQ(c.x2, 5);
+  EXPECT_DOUBLE_EQ(c.y2, 60);
+  EXPECT_DOUBLE_EQ(c.seconds, 1.5);
 
   c = parsed("tap-picture btnPlay1.png");
   EXPECT_EQ(c.kind, Kind::TapPicture);
@@ -117,6 +123,7 @@ TEST(Script, MalformedLinesSayWhatIsWrong) {
       {"tap 10", "tap wants"},
       {"tap ten 20", "tap wants"},
       {"drag 1 2 3 4", "drag wants"},
+      {"drag 1 2 3 4 5 6", "drag wants"},
       {"tap-picture", "tap-picture wants"},
       {"tap-picture a.png 0", "tap-picture wants"},
       {"tap-picture a.png two", "tap-picture wants"},
