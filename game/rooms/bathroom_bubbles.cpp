@@ -40,16 +40,15 @@ void BathroomVobi::serveBubbles(Vec2 point) {
   }
 }
 
-int BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin,
+int BathroomVobi::riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, float topY,
                               std::function<void()> popped) {
   // Three draws, in this order: the rise time, the spin time and the spin angle.
   const int rise = gameRng().below(6) + 3;
   const float spinTime = static_cast<float>(gameRng().below(3)) + 1.1f;
   const float spinAngle = static_cast<float>(gameRng().below(160) + 90);
-  const float halfHeight = onScreenSize(*bubble).height / 2;
-  bubble->runAction(engine::Sequence::create(
-      {engine::MoveTo::create(rise, {bubble->getPositionX(), winSize.height + halfHeight}),
-       engine::CallFunc::create(std::move(popped))}));
+  bubble->runAction(
+      engine::Sequence::create({engine::MoveTo::create(rise, {bubble->getPositionX(), topY}),
+                                engine::CallFunc::create(std::move(popped))}));
   skin->runAction(engine::RepeatForever::create(engine::RotateBy::create(spinTime, spinAngle)));
   return rise;
 }
@@ -69,7 +68,10 @@ void BathroomVobi::launchDuckBubble(float x, int z) {
   engine::Sprite* raw = bubble.get();
   addChild(bubble, z);
   newestDuckBubble_ = std::static_pointer_cast<engine::Sprite>(raw->sharedFromThis());
-  riseAndSpin(raw, skinRaw, [this, raw] { finishBurbblePato(raw); });
+  inTheTub_.push_back(newestDuckBubble_);
+  // A duck bubble rises out of the window before it pops.
+  const float outOfTheWindow = winSize.height + onScreenSize(*raw).height / 2;
+  riseAndSpin(raw, skinRaw, outOfTheWindow, [this, raw] { finishBurbblePato(raw); });
 }
 
 void BathroomVobi::addBurbblePato() {
@@ -106,11 +108,26 @@ void BathroomVobi::finishBurbblePato(engine::Sprite* bubble) {
   duck->setPosition(bubble->getPosition());
   duck->runAction(engine::MoveTo::create(
       1, {bubble->getPositionX(), tubCentre_.y - measureY("separadorPatoTinaY.png")}));
+  inTheTub_.push_back(duck);
   addChild(duck, bubble->getLocalZOrder());
 
   bubble->runAction(engine::Sequence::create(
       {engine::DelayTime::create(1), engine::CallFunc::create([this] { finishBurbblePato2(); }),
        engine::RemoveSelf::create()}));
+}
+
+void BathroomVobi::emptyTheTub() {
+  // The ducks and the bubbles still rising belong to the tub: they fade and go with it.
+  for (const std::weak_ptr<engine::Sprite>& held : inTheTub_) {
+    if (std::shared_ptr<engine::Sprite> sprite = held.lock()) {
+      sprite->stopAllActions();
+      sprite->setCascadeOpacityEnabled(true);
+      sprite->runAction(
+          engine::Sequence::create({engine::FadeOut::create(0.5), engine::RemoveSelf::create()}));
+    }
+  }
+  inTheTub_.clear();
+  duckBubble_ = false;
 }
 
 void BathroomVobi::finishBurbblePato2() {
@@ -129,12 +146,14 @@ void BathroomVobi::addBurbbleVobi() {
                            petHome_ + Vec2{-measureX("sepadorburbbleGiganteX.png"),
                                            -measureY("sepadorburbbleGiganteY.png")},
                            2);
+  // The giant bubble rises until its top meets the window's top, where it pops: the pet it
+  // carries stays in sight, and within reach of a tap, all the way up.
   const float bubbleHalfHeight = onScreenSize(*giantBubble_).height / 2;
+  const float top = std::max(giantBubble_->getPositionY(), winSize.height - bubbleHalfHeight);
   // The bubble's rise fixes the time; the pet rises with it over the same time.
-  const int rise = riseAndSpin(giantBubble_, giantBubble_, [this] { finishBurbbleVobi(); });
+  const int rise = riseAndSpin(giantBubble_, giantBubble_, top, [this] { finishBurbbleVobi(); });
   pet->runAction(engine::MoveTo::create(
-      rise, {pet->getPositionX(),
-             winSize.height + bubbleHalfHeight + measureY("sepadorburbbleGiganteY.png")}));
+      rise, {pet->getPositionX(), top + measureY("sepadorburbbleGiganteY.png")}));
 }
 
 void BathroomVobi::finishBurbbleVobi() {

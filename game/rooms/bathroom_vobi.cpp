@@ -308,10 +308,11 @@ void BathroomVobi::afterPickUp(Vec2 point) {
 }
 
 bool BathroomVobi::toolFollows(const engine::Sprite& /*tool*/) const {
-  // The towel follows at any distance; other tools only when grabbed near their centre.
+  // The towel follows at any distance; other tools only when grabbed near their centre (a grip
+  // straight above or beside the centre holds the tool like any other).
   const TowelAct act = bath_.towelAct();
   if (act == TowelAct::Drying) return true;
-  return act == TowelAct::NotStarted && touchOffset_.x != 0 && touchOffset_.y != 0;
+  return act == TowelAct::NotStarted && toolGripped();
 }
 
 void BathroomVobi::toolMoved(engine::Sprite& tool, Vec2 point) {
@@ -576,6 +577,7 @@ void BathroomVobi::actionToallero() {
   tubBack_->runAction(engine::FadeOut::create(0.5));
   tubFront_->runAction(engine::FadeOut::create(0.5));
   tap_->runAction(engine::FadeOut::create(0.5));
+  emptyTheTub();
   engine::Sprite* veil = addVeil(6);
   veil->runAction(
       engine::Sequence::create({engine::DelayTime::create(0.5), engine::FadeIn::create(0.6)}));

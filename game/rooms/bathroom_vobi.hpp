@@ -127,10 +127,13 @@ class BathroomVobi final : public CareRoom {
   void startRinse(BathFoam foam);
   engine::Sprite* sprite(BathThing thing) const;
   bool inside(const engine::Sprite* sprite, engine::Vec2 point) const;
-  // A bubble that rises from the tub out of the window, then `popped`, while its skin spins (the
-  // duck bubbles and the pet's giant bubble). Returns the rise's length in seconds.
-  int riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, std::function<void()> popped);
+  // A bubble that rises from the tub until its centre is at `topY`, then `popped`, while its skin
+  // spins (the duck bubbles and the pet's giant bubble). Returns the rise's length in seconds.
+  int riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, float topY,
+                  std::function<void()> popped);
   void launchDuckBubble(float x, int z);
+  // The towel act takes the tub away: the ducks in it and the duck bubbles go with it.
+  void emptyTheTub();
 
   // --- the room ---
   engine::Sprite* table_ = nullptr;
@@ -187,6 +190,8 @@ class BathroomVobi final : public CareRoom {
   engine::Vec2 petHome_;
   bool duckBubble_ = false;
   std::weak_ptr<engine::Sprite> newestDuckBubble_;
+  // The duck bubbles and the fallen ducks, which leave with the tub.
+  std::vector<std::weak_ptr<engine::Sprite>> inTheTub_;
 };
 
 }  // namespace game

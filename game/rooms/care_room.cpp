@@ -242,7 +242,8 @@ void CareRoom::activeDragObject(engine::Sprite* sprite, std::optional<Vec2> poin
   onPickUp(sprite);
   sprite->runAction(engine::ScaleTo::create(0.5, heldScale(*sprite)));
 
-  if (point && isTouchingSprite(*point)) {
+  toolGripped_ = point && isTouchingSprite(*point);
+  if (toolGripped_) {
     touchOffset_ = sprite->getPosition() - *point;
     engine::log("touchOffset.x:%f touchOffset.y:%f", touchOffset_.x, touchOffset_.y);
   }

@@ -97,6 +97,9 @@ class CareRoom : public GameScene {
   // --- state readable by the rooms and by tests ---
   DragState objectDragActive() const { return objectDragActive_; }
   engine::Vec2 touchOffset() const { return touchOffset_; }
+  // Whether the finger that picked the held tool up was close enough to its centre for the
+  // finger offset to be taken (isTouchingSprite at the pick-up).
+  bool toolGripped() const { return toolGripped_; }
   bool hintsOn() const { return hintsOn_; }
   engine::Sprite* dragObject() const { return dragObject_.lock().get(); }
   engine::Sprite* petContainer() const { return avatar_.canvas().get(); }
@@ -257,6 +260,7 @@ class CareRoom : public GameScene {
   engine::Vec2 restPosition_;
   int restZ_ = 0;
   float restRotation_ = 0;
+  bool toolGripped_ = false;
 };
 
 }  // namespace game

@@ -201,6 +201,8 @@ BathEvents BathProgress::touchTowel() {
 }
 
 BathEvents BathProgress::fingerLifted() {
+  for (Rubbing* rubbing : {&head_, &soap_, &scrub_, &teeth_, &towel_})
+    rubbing->loseContact();
   if (!(headWashSound_ || soapSound_ || bodyWashSound_ || brushingSound_)) return {};
   headWashSound_ = soapSound_ = bodyWashSound_ = brushingSound_ = false;
   return {ev::LoopsStop{}};
@@ -252,6 +254,7 @@ BathEvents BathProgress::rubHead(engine::Vec2 point, bool onFoam, float foamWidt
   if (!shampooApplied_ || shampooLathered_ || towelAct_ != TowelAct::NotStarted) return {};
   BathEvents events;
   if (!onFoam) {
+    head_.loseContact();
     stopLoop(headWashSound_, events);
     return events;
   }
@@ -267,6 +270,7 @@ BathEvents BathProgress::rubHead(engine::Vec2 point, bool onFoam, float foamWidt
 BathEvents BathProgress::rubSoap(engine::Vec2 point, bool onBody, float creamWidth) {
   BathEvents events;
   if (soapApplied_ || !onBody) {
+    soap_.loseContact();
     stopLoop(soapSound_, events);
     return events;
   }
@@ -280,7 +284,11 @@ BathEvents BathProgress::rubSoap(engine::Vec2 point, bool onBody, float creamWid
 }
 
 BathEvents BathProgress::scrub(engine::Vec2 point, bool onFoam, float foamWidth) {
-  if (!soapApplied_ || soapLathered_ || towelAct_ != TowelAct::NotStarted || !onFoam) return {};
+  if (!soapApplied_ || soapLathered_ || towelAct_ != TowelAct::NotStarted) return {};
+  if (!onFoam) {
+    scrub_.loseContact();
+    return {};
+  }
   BathEvents events;
   startLoop(bodyWashSound_, BathRub::Scrub, events);
   if (rubOnce(BathRub::Scrub, point, foamWidth, events)) {
@@ -294,6 +302,7 @@ BathEvents BathProgress::scrub(engine::Vec2 point, bool onFoam, float foamWidth)
 BathEvents BathProgress::brush(engine::Vec2 point, bool onCaries, float cariesWidth) {
   BathEvents events;
   if (teethStep_ != TeethStep::Brushing || !onCaries) {
+    teeth_.loseContact();
     stopLoop(brushingSound_, events);
     return events;
   }
@@ -310,6 +319,7 @@ BathEvents BathProgress::dry(engine::Vec2 point, bool onPet, float dropsWidth) {
   if (towelAct_ != TowelAct::Drying) return {};
   BathEvents events;
   if (!onPet) {
+    towel_.loseContact();
     stopLoop(dryingSound_, events);
     return events;
   }

@@ -30,17 +30,26 @@ struct Stroke {
 };
 
 // Class representing one rubbing in progress. The first contact only sets the start point; every
-// later rub measures the distance from the start point, and a stroke that reaches far enough
-// counts and becomes the start of the next one. Each rub logs "Rango Actual:%f valorRequerido:%f"
-// with the distance and the one required, and a counted stroke "Si esta dentro del rango" and
-// the rule's own line.
+// later rub measures the distance from the start of the stroke, and a stroke that reaches far
+// enough counts and the next one starts where it counted. A stroke also starts afresh where the
+// finger turns back (rubbing side to side, each sweep is a stroke of its own) and where the
+// finger comes back onto the target after leaving it or lifting, so that a start point left
+// behind can never hold the rubbing up. Each rub logs "Rango Actual:%f valorRequerido:%f" with
+// the distance and the one required, and a counted stroke "Si esta dentro del rango" and the
+// rule's own line.
 class Rubbing {
  public:
+  // How far the finger must come back from the stroke's furthest point, as a share of the
+  // distance required, before that point is taken as a turn (smaller wobbles are not).
+  static constexpr float kTurnShare = 0.2f;
+
   explicit Rubbing(const RubbingRule& rule) : rule_(&rule) {}
 
   // The finger (or the tool's point) rubs at `point`, over a thing `width` wide on screen. The
   // step it counted, or nothing for a stroke too short.
   std::optional<Stroke> rub(engine::Vec2 point, float width);
+  // The finger has left the target or was lifted: the next rub on it starts a new stroke there.
+  void loseContact() { inContact_ = false; }
   // Back to before the first contact.
   void restart() { count_ = 0; }
 
@@ -50,9 +59,14 @@ class Rubbing {
   const RubbingRule& rule() const { return *rule_; }
 
  private:
+  void startStroke(engine::Vec2 point);
+
   const RubbingRule* rule_;
   int count_ = 0;
-  engine::Vec2 from_;
+  bool inContact_ = false;
+  engine::Vec2 from_;      // where the stroke started
+  engine::Vec2 furthest_;  // its point furthest from the start so far
+  float reached_ = 0;      // and that distance
 };
 
 // A room's table from stroke numbers to what they show: at stroke `stroke`, the room's `part`

@@ -314,6 +314,11 @@ inline const nlohmann::json* findPicture(const nlohmann::json& tree, const std::
   });
 }
 
+// Whether a node is drawn: it and its ancestors visible, and not wholly transparent.
+inline bool drawn(const nlohmann::json& node) {
+  return node.value("visible", false) && node.value("opacity", 255.0) > 0;
+}
+
 // A node of the dump as a player sees it: its centre in window pixels (origin top-left, the
 // space of taps), its size on screen, whether it is really drawn, and its picture.
 struct Seen {
@@ -339,10 +344,10 @@ inline std::optional<Seen> seenPicture(const nlohmann::json& tree, const std::st
   return seen(*node);
 }
 
-// Whether a node showing `picture` is really drawn (it and its ancestors visible).
+// Whether a node showing `picture` is drawn.
 inline bool shows(const nlohmann::json& tree, const std::string& picture) {
   return findNode(tree, [&](const nlohmann::json& n) {
-           return n.contains("picture") && n["picture"] == picture && n.value("visible", false);
+           return n.contains("picture") && n["picture"] == picture && drawn(n);
          }) != nullptr;
 }
 

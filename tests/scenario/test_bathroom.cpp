@@ -3,7 +3,9 @@
 // stamps in the roster file and the preferences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,29 +116,45 @@ class Child {
   LiveBath& game() { return game_; }
 
   void bath() {
+    ASSERT_NO_FATAL_FAILURE(shampooStage());
+    ASSERT_NO_FATAL_FAILURE(soapStage());
+    ASSERT_NO_FATAL_FAILURE(teethStage());
+    ASSERT_NO_FATAL_FAILURE(towelStage());
+  }
+
+  // The shampoo bottle onto the head (the bottle pours and goes home).
+  void pourShampoo() {
     nlohmann::json room = game_.dump();
     auto bottle = find(room, "shampoo.png");
     auto gel = find(room, "shampooGel.png");
-    auto foam = find(room, "shampooSpuma0.png");
-    auto tap = find(room, "llaveTina.png");
-    ASSERT_TRUE(bottle && gel && foam && tap);
-    shot("0-start.png");
-
-    // Shampoo: the bottle onto the head, then the head rubbed with the finger.
+    ASSERT_TRUE(bottle && gel);
     game_.drag(bottle->at + grip(), gel->at + grip(), 0.5);
     game_.wait(0.7);
     ASSERT_TRUE(shows(game_.dump(), "shampooGel.png"));
+  }
+
+  void shampooStage() {
+    nlohmann::json room = game_.dump();
+    auto foam = find(room, "shampooSpuma0.png");
+    auto tap = find(room, "llaveTina.png");
+    ASSERT_TRUE(foam && tap);
+    shot("0-start.png");
+    // Shampoo: the bottle onto the head, then the head rubbed with the finger.
+    ASSERT_NO_FATAL_FAILURE(pourShampoo());
     ASSERT_TRUE(rubAcross(*foam, [&] { return shows(game_.dump(), "shampooSpuma3.png"); }))
         << "the head never lathered";
     shot("1-shampoo.png");
     rinse(tap->at, "2-shower.png");
     ASSERT_FALSE(shows(game_.dump(), "shampooSpuma3.png"));
+  }
 
+  void soapStage() {
     // Soap over the body, then the scrubber over the soap.
-    room = game_.dump();
+    nlohmann::json room = game_.dump();
+    auto tap = find(room, "llaveTina.png");
     auto cream = find(room, "jabonCrema.png");
     auto soapFoam = find(room, "jabonSpuma0.png");
-    ASSERT_TRUE(cream && soapFoam);
+    ASSERT_TRUE(tap && cream && soapFoam);
     ASSERT_TRUE(swipeThrough("jabonera.png", cream->at, [&] {
       return shows(game_.dump(), "jabonCrema.png");
     })) << "the soap never went on";
@@ -146,9 +164,11 @@ class Child {
     })) << "the body never lathered";
     shot("3-soap.png");
     rinse(tap->at, "");
+  }
 
+  void teethStage() {
     // Teeth: brush and paste out of the cup, paste on the brush, brush to the mouth.
-    room = game_.dump();
+    nlohmann::json room = game_.dump();
     auto cup = find(room, "cepilloPasta0.png");
     ASSERT_TRUE(cup);
     game_.tap(cup->at);
@@ -181,7 +201,9 @@ class Child {
     game_.tap(lens->at);
     game_.wait(0.8);
     ASSERT_FALSE(find(game_.dump(), "lupaDientes.png"));
+  }
 
+  void towelStage() {
     // Towel: the touch that takes it starts the act; the enlarged pet is dried.
     auto towel = find(game_.dump(), "toalla.png");
     ASSERT_TRUE(towel);
@@ -320,6 +342,173 @@ TEST(Bathroom, TenMinutesOfRandomTapsAndStrokesLeaveNoCrashAndAReadableRoster) {
   EXPECT_TRUE(scenario::ranCleanly(r));
   EXPECT_TRUE(scenario::savesIntact(s, 2));
   EXPECT_TRUE(r.logged("El Pochino ya existe"));
+}
+
+}  // namespace
+
+namespace {
+
+// A child's rubbing, pressed and moved without lifting: one held stroke through `points`.
+std::string heldStroke(const std::vector<Point>& points, double seconds) {
+  std::string line = "drag";
+  for (const Point& p : points)
+    line += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+  return line + " " + std::to_string(seconds);
+}
+
+// Side to side around `centre`, `reach` each way, `sweeps` times, wobbling up and down a little.
+std::vector<Point> sideToSide(Point centre, double reach, int sweeps, double wobble) {
+  std::vector<Point> points;
+  for (int i = 0; i < sweeps; ++i) {
+    points.push_back(centre + Point{i % 2 ? -reach : reach, ((i * 7) % 5 - 2) * wobble / 2});
+  }
+  return points;
+}
+
+// What the rubbing reached since `fromLine` of the log: how many strokes counted and the longest
+// one measured against the distance it needed.
+std::string strokesSince(const LiveBath& game, std::size_t fromLine) {
+  int counted = 0;
+  double longest = 0, needed = 0;
+  const std::vector<std::string> log = game.log();
+  for (std::size_t i = fromLine; i < log.size(); ++i) {
+    double reach = 0, required = 0;
+    if (std::sscanf(log[i].c_str(), "Rango Actual:%lf valorRequerido:%lf", &reach, &required) ==
+            2 &&
+        reach > longest) {
+      longest = reach;
+      needed = required;
+    }
+    if (log[i] == "Si esta dentro del rango") ++counted;
+  }
+  return std::to_string(counted) + " strokes counted, the longest " + std::to_string(longest) +
+         " of " + std::to_string(needed) + " needed";
+}
+
+// The bathroom reached from the hub with its demonstration pet.
+void openBathFromTheHub(LiveBath& game) {
+  for (const char* line :
+       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage2.png", "wait 2"}) {
+    ASSERT_EQ(game.send(line), "ok") << line;
+  }
+}
+
+TEST(BathStrokes, SideToSideStrokesAcrossTheHeadLatherTheShampoo) {
+  Scenario s;
+  s.ads("none");
+  LiveBath game(s);
+  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+  Child child(game, 1.0, "");
+  ASSERT_NO_FATAL_FAILURE(child.pourShampoo());
+  auto foam = find(game.dump(), "shampooSpuma0.png");
+  ASSERT_TRUE(foam);
+  // The finger goes down on the middle of the head and rubs side to side without lifting, in
+  // strokes 200 to 280 px wide.
+  std::vector<Point> rub = {foam->at};
+  for (double reach : {100, 120, 140}) {
+    for (const Point& p : sideToSide(foam->at, reach, 6, 8))
+      rub.push_back(p);
+  }
+  const std::size_t before = game.log().size();
+  ASSERT_TRUE(game.ok(heldStroke(rub, 7)));
+  game.wait(0.5);
+  EXPECT_TRUE(shows(game.dump(), "shampooSpuma3.png")) << strokesSince(game, before);
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+TEST(BathStrokes, ASoapLandedStraightOnTheTummyAndRubbedSideToSideGoesOn) {
+  Scenario s;
+  s.ads("none");
+  LiveBath game(s);
+  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+  Child child(game, 1.0, "");
+  ASSERT_NO_FATAL_FAILURE(child.shampooStage());
+  nlohmann::json room = game.dump();
+  auto soap = find(room, "jabonera.png");
+  auto tummy = find(room, "jabonCrema.png");
+  ASSERT_TRUE(soap && tummy);
+  // From the shelf to above the pet, then steeply down onto the tummy, and rubbed side to side
+  // there, never lifted.
+  std::vector<Point> path = {soap->at + child.grip(), tummy->at + Point{60, -300}, tummy->at};
+  for (const Point& p : sideToSide(tummy->at, 66, 14, 6))
+    path.push_back(p);
+  path.push_back(tummy->at);
+  const std::size_t before = game.log().size();
+  ASSERT_TRUE(game.ok(heldStroke(path, 7)));
+  game.wait(1);
+  EXPECT_TRUE(shows(game.dump(), "jabonCrema.png")) << strokesSince(game, before);
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+TEST(BathStrokes, ABottleGrabbedOnItsCentreColumnFollowsTheFinger) {
+  Scenario s;
+  s.ads("none");
+  LiveBath game(s);
+  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+  nlohmann::json room = game.dump();
+  auto bottle = find(room, "shampoo.png");
+  auto gel = find(room, "shampooGel.png");
+  ASSERT_TRUE(bottle && gel);
+  // Right on the bottle's middle line, a little below its centre.
+  const Point grip = bottle->at + Point{0, 12};
+  ASSERT_TRUE(game.ok("drag " + std::to_string(grip.x) + " " + std::to_string(grip.y) + " " +
+                      std::to_string(grip.x) + " " + std::to_string(grip.y) + " " +
+                      std::to_string(gel->at.x) + " " + std::to_string(gel->at.y + 12) + " 0.8"));
+  game.wait(0.7);
+  EXPECT_TRUE(shows(game.dump(), "shampooGel.png")) << "the bottle stayed on the shelf";
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+TEST(BathStrokes, TheTubsDucksGoWithTheTubWhenTheTowelActBegins) {
+  Scenario s;
+  // A visit whose first rinse is not held up by the giant bubble, so that the rinse duck comes.
+  s.ads("none").arg("--seed").arg("1");
+  LiveBath game(s);
+  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+  Child child(game, 1.0, "ducks-");
+  ASSERT_NO_FATAL_FAILURE(child.shampooStage());  // the first rinse always sends a duck up
+  ASSERT_NO_FATAL_FAILURE(child.soapStage());
+  ASSERT_NO_FATAL_FAILURE(child.teethStage());
+  ASSERT_TRUE(shows(game.dump(), "patoHule.png"));  // it has fallen into the tub
+  auto towel = find(game.dump(), "toalla.png");
+  ASSERT_TRUE(towel);
+  game.tap(towel->at);
+  game.wait(1.5);
+  child.shot("towel-act.png");
+  const nlohmann::json room = game.dump();
+  EXPECT_FALSE(shows(room, "TinaPt1.png"));  // the tub has faded
+  EXPECT_FALSE(shows(room, "patoHule.png")) << "a duck floats where the tub was";
+  EXPECT_FALSE(shows(room, "burbblePatoBg.png"));
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+TEST(BathStrokes, TheGiantBubbleCarriesThePetUpWithinTheWindow) {
+  Scenario s;
+  s.ads("none");
+  LiveBath game(s);
+  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+  // Taps on the wall until the giant bubble comes (one chance in 8 to 49 at each touch).
+  for (int i = 0; i < 300 && game.logCount("Agrega Burbble Vobi") == 0; ++i) {
+    game.tap(400, 150);
+    game.wait(0.05);
+  }
+  ASSERT_EQ(game.logCount("Agrega Burbble Vobi"), 1);
+  Child child(game, 1.0, "giant-");
+  double highest = 1e9;
+  for (int look = 0; look < 20; ++look) {
+    const nlohmann::json room = game.dump();
+    auto bubble = find(room, "burbbleGigante.png");
+    if (!bubble) break;  // it has popped
+    auto pet = find(room, "Pochinita.png");
+    ASSERT_TRUE(pet);
+    highest = std::min(highest, pet->at.y - pet->height / 2);
+    if (look == 4) child.shot("rise.png");
+    game.wait(0.5);
+  }
+  EXPECT_GE(highest, 0) << "the pet's head left the window";
+  game.wait(2);
+  EXPECT_FALSE(find(game.dump(), "burbbleGigante.png"));
+  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
 }  // namespace

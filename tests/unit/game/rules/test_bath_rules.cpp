@@ -342,4 +342,52 @@ TEST(Rubbing, TheFirstContactSetsTheStartAndACountedStrokeMovesIt) {
   EXPECT_EQ(rubbing.count(), 0);  // complete: it starts again from nothing
 }
 
+TEST(Rubbing, SideToSideSweepsCountEachFromWhereTheFingerTurned) {
+  game_test::LogCapture log;
+  const game::RubbingRule rule{0.5f, game::StrokeReach::Beyond, 99, nullptr, "stroke X:%f Y:%f"};
+  // Sweeps 80 wide (the reach is 50), starting in the middle: measured from the first contact
+  // no point is ever more than 40 away, but every sweep after the first counts.
+  game::Rubbing rubbing(rule);
+  rubbing.rub({0, 0}, 100);
+  int counted = 0;
+  for (int sweep = 0; sweep < 6; ++sweep) {
+    const float to = sweep % 2 ? -40.f : 40.f;
+    for (int step = 1; step <= 8; ++step) {
+      const float x = -to + (2 * to) * static_cast<float>(step) / 8;
+      if (sweep == 0 && step <= 4) continue;  // the first half sweep, from the middle
+      if (rubbing.rub({x, (step % 3) * 2.f}, 100)) ++counted;
+    }
+  }
+  EXPECT_EQ(counted, 5);
+
+  // Wiggles shorter than the reach never count, however long they go on; a wobble smaller than
+  // a fifth of the reach is no turn either.
+  game::Rubbing wiggle(rule);
+  wiggle.rub({0, 0}, 100);
+  int wiggles = 0;
+  for (int i = 0; i < 40; ++i)
+    wiggles += wiggle.rub({i % 2 ? 45.f : 0.f, 0}, 100) ? 1 : 0;
+  EXPECT_EQ(wiggles, 0);
+  game::Rubbing wobbly(rule);
+  wobbly.rub({0, 0}, 100);
+  EXPECT_FALSE(wobbly.rub({40, 0}, 100));
+  EXPECT_FALSE(wobbly.rub({34, 3}, 100));  // 6 back: still the same stroke
+  EXPECT_TRUE(wobbly.rub({51, 0}, 100));
+}
+
+TEST(Rubbing, ComingBackOntoTheTargetStartsAStrokeThereAndKeepsTheCount) {
+  game_test::LogCapture log;
+  const game::RubbingRule rule{0.5f, game::StrokeReach::Beyond, 99, nullptr, "stroke X:%f Y:%f"};
+  game::Rubbing rubbing(rule);
+  rubbing.rub({0, 0}, 100);
+  ASSERT_TRUE(rubbing.rub({60, 0}, 100));
+  EXPECT_EQ(rubbing.count(), 2);
+  rubbing.loseContact();
+  // Back on the target far from where the last stroke counted: that is no stroke yet.
+  EXPECT_FALSE(rubbing.rub({300, 0}, 100));
+  EXPECT_FALSE(rubbing.rub({340, 0}, 100));
+  EXPECT_TRUE(rubbing.rub({351, 0}, 100));
+  EXPECT_EQ(rubbing.count(), 3);
+}
+
 }  // namespace
