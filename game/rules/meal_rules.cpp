@@ -1,6 +1,8 @@
 // meal_rules.cpp: the kitchen meal's courses and steps.
 #include "game/rules/meal_rules.hpp"
 
+#include <optional>
+
 #include "engine/base/log.hpp"
 #include "game/rules/meal_pictures.hpp"
 
@@ -22,12 +24,26 @@ MealEvent event(MealEventKind kind, int value = 0, std::string picture = {}) {
   return {kind, value, std::move(picture)};
 }
 
+// Cleaning the face: the first contact and seven strokes, each reaching at least 0.6 of the
+// stains' width from the last one. The stains shrink at the second and fifth stroke and are gone
+// at the seventh.
+constexpr RubbingRule kCleaningRule{0.6f, StrokeReach::AtLeast, 7,
+                                    "Primer contacto con Manchas Cupcake X:%f Y:%f",
+                                    "Aqui limpio manchasLustre en el rango X:%f Y:%f"};
+struct StainStage {
+  int stroke;
+  int stage;  // the stains' picture stage; -1 for none left
+};
+constexpr StainStage kStainStages[] = {{2, 1}, {5, 2}, {7, -1}};
+
 constexpr const char* kTouch = "fingerTouch.png";
 constexpr const char* kPull = "fingerPull.png";
 constexpr const char* kSlide = "fingerSlide.png";
 constexpr const char* kNone = "fingerNone.png";
 
 }  // namespace
+
+Meal::Meal() : cleaning_(kCleaningRule) {}
 
 // --- the wants cloud ---
 
@@ -677,7 +693,7 @@ MealEvents Meal::cupcakeShelfClosed() {
 MealEvents Meal::cupcakeEaten() {
   MealEvents events;
   if (!feeding_ || sequenceFood_ != kCleaningCourse) return events;
-  strokes_ = 0;
+  cleaning_.restart();
   closeCourse(kCupcakeCourse, events);
   return events;
 }
@@ -692,28 +708,25 @@ MealEvents Meal::tapWipesBox() {
   return events;
 }
 
-MealEvents Meal::wipeOnStains() {
+MealEvents Meal::wipeOnStains(engine::Vec2 point, float stainsWidth) {
   MealEvents events;
-  if (!at(kCleaningCourse, 1) || faceClean_ || strokes_ > 0) return events;
-  strokes_ = 1;
-  events.push_back(event(K::FirstContact));
-  return events;
-}
-
-MealEvents Meal::wipeStroke() {
-  MealEvents events;
-  if (!at(kCleaningCourse, 1) || faceClean_ || strokes_ == 0) return events;
-  const int n = strokes_;
-  strokes_ = n + 1;
-  events.push_back(event(K::Stroke, strokes_));
-  const int glaze = chosenCupcake_.glaze;
-  if (n == 2) events.push_back(event(K::StainsChanged, 0, stainsPicture(glaze, 1)));
-  if (n == 5) events.push_back(event(K::StainsChanged, 0, stainsPicture(glaze, 2)));
-  if (n == 7) {
+  if (!at(kCleaningCourse, 1) || faceClean_) return events;
+  const std::optional<Stroke> stroke = cleaning_.rub(point, stainsWidth);
+  if (!stroke) return events;
+  if (stroke->number == 0) {
+    events.push_back(event(K::FirstContact));
+    return events;
+  }
+  events.push_back(event(K::Stroke, stroke->number));
+  for (const StainStage& row : kStainStages) {
+    if (row.stroke != stroke->number) continue;
+    events.push_back(event(K::StainsChanged, 0,
+                           row.stage < 0 ? std::string("pixelTrans.png")
+                                         : stainsPicture(chosenCupcake_.glaze, row.stage)));
+  }
+  if (stroke->last) {
     // The face is clean: further rubbing while the wipe fades counts for nothing.
-    strokes_ = 0;
     faceClean_ = true;
-    events.push_back(event(K::StainsChanged, 0, "pixelTrans.png"));
     events.push_back(event(K::FaceCleaned));
   }
   return events;

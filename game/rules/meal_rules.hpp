@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.hpp"
 #include "game/rules/rng.hpp"
+#include "game/rules/rubbing.hpp"
 
 namespace game {
 
@@ -172,7 +173,7 @@ enum class MealEventKind {
   CupcakeOnTray,
   WipeOut,
   FirstContact,   // the wipe touches the stains for the first time
-  Stroke,         // value: strokes counted, the first contact included
+  Stroke,         // value: the counted stroke's number (1 for the first after the contact)
   StainsChanged,  // picture: the stains now
   FaceCleaned,    // the last stroke: the wipe fades, then wipeGone()
   CupTaken,
@@ -199,6 +200,8 @@ using MealEvents = std::vector<MealEvent>;
 // release).
 class Meal {
  public:
+  Meal();
+
   // --- the wants cloud ---
   // Chooses what the pet wants in the current course and shows its cloud: at creation and when
   // the bottle, cupcake and juice courses begin. The cupcake course also fills the fridge's
@@ -267,10 +270,10 @@ class Meal {
 
   // --- the clean face ---
   MealEvents tapWipesBox();
-  // The wipe covers the mouth. The first contact starts the cleaning; after it the scene decides
-  // whether the finger has gone far enough for a stroke and calls wipeStroke.
-  MealEvents wipeOnStains();
-  MealEvents wipeStroke();
+  // The held wipe covers the mouth with the finger at `point`; `stainsWidth` is the stains'
+  // width on screen. The first contact starts the cleaning; after it a stroke counts when the
+  // finger has gone far enough from the last one.
+  MealEvents wipeOnStains(engine::Vec2 point, float stainsWidth);
   MealEvents wipeGone();  // the wipe has faded after the last stroke
 
   // --- the juice ---
@@ -320,7 +323,8 @@ class Meal {
   bool milkSpoonLoaded() const { return milkSpoonLoaded_; }
   int powderSpoonfuls() const { return powderSpoonfuls_; }
   int swings() const { return swings_; }
-  int strokes() const { return strokes_; }
+  // Cleaning strokes: 0 before the first contact, 1 after it, n + 1 after n counted strokes.
+  int strokes() const { return cleaning_.count(); }
   bool teatReady() const { return teatReady_; }
   bool lidReady() const { return lidReady_; }
   bool shelfItemTaken() const { return shelfItemTaken_; }
@@ -378,7 +382,7 @@ class Meal {
 
   // Cupcake and cleaning.
   CupcakeLook chosenCupcake_;
-  int strokes_ = 0;
+  Rubbing cleaning_;
   bool faceClean_ = false;
 };
 

@@ -170,10 +170,19 @@ std::vector<Move> restOfMeal() {
        KitchenTool::Cupcake},
       {"cupcake eaten", [](Meal& m) { return m.cupcakeEaten(); }, 3, 0},
       {"take a wipe", [](Meal& m) { return m.tapWipesBox(); }, 3, 1},
-      {"wipe on the stains", [](Meal& m) { return m.wipeOnStains(); }, 3, 1, KitchenTool::Wipe},
+      {"wipe on the stains",
+       [](Meal& m) {
+         return m.wipeOnStains({0, 0}, 100);
+       },
+       3, 1, KitchenTool::Wipe},
   };
   for (int n = 1; n <= 7; ++n) {
-    moves.push_back({"stroke " + std::to_string(n), [](Meal& m) { return m.wipeStroke(); }, 3, 1});
+    const float x = n % 2 ? 100.0f : 0.0f;
+    moves.push_back({"stroke " + std::to_string(n),
+                     [x](Meal& m) {
+                       return m.wipeOnStains({x, 0}, 100);
+                     },
+                     3, 1});
   }
   std::vector<Move> juice{
       {"wipe gone", [](Meal& m) { return m.wipeGone(); }, 4, 0},
@@ -640,22 +649,27 @@ TEST(MealCounters, OnlyAlternatingFarSwingsShakeTheBottleAndEightFinishIt) {
 
 TEST(MealCounters, TheFirstContactAndSevenStrokesCleanTheFace) {
   Meal meal = playTo("take a wipe");
-  LogCapture quiet;
-  EXPECT_TRUE(meal.wipeStroke().empty()) << "no stroke before the first contact";
-  EXPECT_EQ(kinds(meal.wipeOnStains()), std::vector<K>{K::FirstContact});
-  EXPECT_TRUE(meal.wipeOnStains().empty()) << "the first contact happens once";
+  LogCapture log;
+  // Stains 100 wide: a stroke reaches 60 from the last counted point.
+  EXPECT_EQ(kinds(meal.wipeOnStains({10, 20}, 100)), std::vector<K>{K::FirstContact});
+  EXPECT_TRUE(log.contains("Primer contacto con Manchas Cupcake X:10.000000 Y:20.000000"));
+  EXPECT_TRUE(meal.wipeOnStains({50, 20}, 100).empty()) << "too short a stroke";
   const int glaze = meal.chosenCupcake().glaze;
   std::vector<std::string> stains;
   for (int n = 1; n <= 7; ++n) {
-    for (const MealEvent& e : meal.wipeStroke())
+    const MealEvents stroke = meal.wipeOnStains({n % 2 ? 80.0f : 10.0f, 20}, 100);
+    ASSERT_FALSE(stroke.empty()) << "stroke " << n;
+    EXPECT_EQ(stroke.front(), (MealEvent{K::Stroke, n}));
+    for (const MealEvent& e : stroke)
       if (e.kind == K::StainsChanged) stains.push_back(std::to_string(n) + ":" + e.picture);
+    EXPECT_EQ(has(stroke, K::FaceCleaned), n == 7);
   }
   EXPECT_EQ(stains,
             (std::vector<std::string>{"2:" + game::stainsPicture(glaze, 1),
                                       "5:" + game::stainsPicture(glaze, 2), "7:pixelTrans.png"}));
   // While the wipe fades, more rubbing counts for nothing.
-  EXPECT_TRUE(meal.wipeOnStains().empty());
-  EXPECT_TRUE(meal.wipeStroke().empty());
+  EXPECT_TRUE(meal.wipeOnStains({10, 20}, 100).empty());
+  EXPECT_TRUE(meal.wipeOnStains({90, 20}, 100).empty());
   EXPECT_FALSE(meal.takesTool(KitchenTool::Wipe));
   EXPECT_EQ(kinds(meal.wipeGone()), (std::vector<K>{K::ToolReleased, K::CourseClosed}));
   expectAt(meal, game::kJuiceCourse, 0, "after the cleaning");
