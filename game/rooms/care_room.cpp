@@ -196,7 +196,10 @@ void CareRoom::playSensor() {
   finger_->setRotation(0);
   if (!hintsOn_) return;
   try {
-    if (std::optional<HintSpot> spot = currentHint()) showHint(spot->target, spot->finger, 0);
+    if (std::optional<HintSpot> spot = currentHint()) {
+      finger_->setRotation(spot->fingerRotation);
+      showHint(spot->target, spot->finger, 0);
+    }
   } catch (const std::exception&) {
     sensor_->setPosition(offScreen());
     engine::log("generic exception");
@@ -247,7 +250,7 @@ void CareRoom::activeDragObject(engine::Sprite* sprite, std::optional<Vec2> poin
     touchOffset_ = sprite->getPosition() - *point;
     engine::log("touchOffset.x:%f touchOffset.y:%f", touchOffset_.x, touchOffset_.y);
   }
-  if (values_.offsetHoldsRightEnd) {
+  if (holdsRightEnd(*sprite)) {
     touchOffset_.x = -(sprite->getContentSize().width * heldScale(*sprite) * 0.5f);
     engine::log("touchOffset2.x:%f touchOffset2.y:%f", touchOffset_.x, touchOffset_.y);
   }

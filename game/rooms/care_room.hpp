@@ -157,6 +157,7 @@ class CareRoom : public GameScene {
   struct HintSpot {
     engine::Vec2 target;
     std::string finger;
+    float fingerRotation = 0;  // degrees, clockwise
   };
   // Where playSensor points in the room's current step; nothing for no hint.
   virtual std::optional<HintSpot> currentHint() const { return std::nullopt; }
@@ -207,6 +208,12 @@ class CareRoom : public GameScene {
   virtual bool offsetAtAnyDistance(const engine::Sprite& tool) const {
     (void)tool;
     return false;
+  }
+  // Whether the finger holds the tool picked up now by its right-hand end, wherever it touched
+  // (the room's rule by default).
+  virtual bool holdsRightEnd(const engine::Sprite& tool) const {
+    (void)tool;
+    return values_.offsetHoldsRightEnd;
   }
   // Whether the kit's own pick-up sound plays for this tool.
   virtual bool pickUpSound(const engine::Sprite& tool) const {

@@ -183,7 +183,6 @@ void Meal::openFridge(MealEvents& events) {
 MealEvents Meal::tapOutsideShelf() {
   MealEvents events;
   if (showEstantes_ == Shelf::Closed) return events;
-  engine::log("Aqui se va a quitar la alacena");
   // A taken item closes the panel itself when it arrives; closing it now as well would send
   // the step back while the item is already off the shelf, and the meal could not go on.
   if (shelfClosing_ || shelfItemTaken_) return events;
@@ -690,6 +689,14 @@ MealEvents Meal::cupcakeShelfClosed() {
   return events;
 }
 
+MealEvents Meal::cupcakeLanded() {
+  MealEvents events;
+  if (!at(kCupcakeCourse, 3) || cupcakeLanded_) return events;
+  cupcakeLanded_ = true;
+  events.push_back(event(K::CupcakeLanded));
+  return events;
+}
+
 MealEvents Meal::cupcakeEaten() {
   MealEvents events;
   if (!feeding_ || sequenceFood_ != kCleaningCourse) return events;
@@ -779,6 +786,11 @@ MealEvents Meal::juiceDrunk() {
   return events;
 }
 
+MealEvents Meal::pickUp(KitchenTool tool) {
+  if (tool == KitchenTool::Bottle && at(kBottleCourse, 15)) lastSwing_ = 0;
+  return {};
+}
+
 // --- what the room asks ---
 
 bool Meal::takesTool(KitchenTool tool) const {
@@ -796,7 +808,8 @@ bool Meal::takesTool(KitchenTool tool) const {
     case KitchenTool::Bottle:
       return (at(kBottleCourse, 15) && milkKind_ == MilkKind::Powder) || at(kBottleCourse, 16);
     case KitchenTool::Cupcake:
-      return at(kCupcakeCourse, 3);
+      // Only once it stands on the tray: the step moves on while it still flies there.
+      return at(kCupcakeCourse, 3) && cupcakeLanded_;
     case KitchenTool::Wipe:
       return at(kCleaningCourse, 1) && !faceClean_;
     case KitchenTool::Cup:

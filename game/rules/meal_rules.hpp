@@ -171,6 +171,7 @@ enum class MealEventKind {
   AtMouth,        // value: the KitchenTool that reached the mouth
   CupcakeChosen,  // value: the slot
   CupcakeOnTray,
+  CupcakeLanded,
   WipeOut,
   FirstContact,   // the wipe touches the stains for the first time
   Stroke,         // value: the counted stroke's number (1 for the first after the contact)
@@ -215,7 +216,7 @@ class Meal {
   MealEvents tapFridge(bool onMilkChoice);
 
   // --- the shelf panel, open ---
-  // A tap outside the shelf area. Once a shelf item has been taken, the panel is closing on the
+  // A tap outside the shelf area (the room logs every touch while the panel is open). Once a shelf item has been taken, the panel is closing on the
   // item's own account and such taps are ignored until the item has arrived.
   MealEvents tapOutsideShelf();
   // The panel has faded after a tap outside it.
@@ -266,6 +267,7 @@ class Meal {
   // --- the cupcake ---
   MealEvents selectCupcake(int slot);  // 1-12
   MealEvents cupcakeShelfClosed();     // the panel has faded after a cupcake was taken
+  MealEvents cupcakeLanded();          // the cupcake stands on the tray
   MealEvents cupcakeEaten();
 
   // --- the clean face ---
@@ -281,6 +283,9 @@ class Meal {
   MealEvents juicePoured();
   MealEvents touchLid();
   MealEvents juiceDrunk();
+
+  // A tool is picked up (the shaken bottle starts counting its swings from either side again).
+  MealEvents pickUp(KitchenTool tool);
 
   // --- what the room asks ---
   // Whether the tool may be picked up now.
@@ -382,6 +387,7 @@ class Meal {
 
   // Cupcake and cleaning.
   CupcakeLook chosenCupcake_;
+  bool cupcakeLanded_ = false;
   Rubbing cleaning_;
   bool faceClean_ = false;
 };

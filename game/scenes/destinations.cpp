@@ -6,23 +6,13 @@
 #include "game/core/shared_state.hpp"
 #include "game/minigame/mini_game_memory.hpp"
 #include "game/rooms/bathroom_vobi.hpp"
+#include "game/rooms/food_vobi.hpp"
 #include "game/rooms/sick_vobi.hpp"
 #include "game/scenes/home_vobi.hpp"
-#include "game/scenes/placeholder_scene.hpp"
 #include "game/scenes/select_stage.hpp"
 #include "game/scenes/select_vobi.hpp"
 
 namespace game {
-namespace {
-
-// A room opened from the roster goes back there; from the hub, to the hub.
-std::shared_ptr<engine::Scene> roomStandIn(const char* place, RoomEntry from) {
-  if (from == RoomEntry::Roster) return PlaceholderScene::scene(place, rosterScene);
-  return PlaceholderScene::scene(place, hubScene);
-}
-
-}  // namespace
-
 std::shared_ptr<engine::Scene> homeScene() {
   return HomeVobi::scene();
 }
@@ -50,7 +40,7 @@ std::shared_ptr<engine::Scene> bathroomScene(RoomEntry from) {
 
 std::shared_ptr<engine::Scene> kitchenScene(RoomEntry from) {
   VobiFoodFrom = static_cast<int>(from);
-  return roomStandIn("FoodVobi", from);
+  return FoodVobi::scene();
 }
 
 std::shared_ptr<engine::Scene> sickRoomScene(RoomEntry from) {

@@ -30,6 +30,7 @@ std::string sceneShown(const nlohmann::json& tree) {
       {"bgBathroom.png", "bathroom"},
       {"bgSick.png", "sick room"},
       {"bgShop.png", "shop"},
+      {"bgFood.png", "kitchen"},
       {"¡Muy pronto!", "stand-in"},
   };
   for (const auto& [mark, scene] : marks)
@@ -68,8 +69,11 @@ const BackCase kCases[] = {
     {"sick room from the roster",
      kToRoster + "tap-picture btnSickSelect.png\nwait 1\ntap-picture VobieSelected.png\nwait 1\n",
      "sick room", "tap-picture btnHome1.png", "roster"},
-    {"stand-in kitchen from the hub", kToHub + "tap-picture stage3.png\nwait 1\n", "stand-in",
-     "tap 684 456", "hub"},
+    {"kitchen from the hub", kToHub + "tap-picture stage3.png\nwait 1\n", "kitchen",
+     "tap-picture btnHome1.png", "hub"},
+    {"kitchen from the roster",
+     kToRoster + "tap-picture btnFoodSelect.png\nwait 1\ntap-picture VobieSelected.png\nwait 1\n",
+     "kitchen", "tap-picture btnHome1.png", "roster"},
     {"shop from home", "wait 0.5\ntap-picture btnShop.png\nwait 1\n", "shop",
      "tap-picture btnHome1.png", "home"},
     {"shop from the create scene",

@@ -14,10 +14,10 @@ using scenario::Scenario;
 
 const char* kToHub = "wait 0.2\ntap-picture btnPlay1.png\nwait 1\n";
 
-// The kitchen stage opens a stand-in scene; a tap there (or the card's close button when an
-// interstitial covers it) comes back. The second tap lands on the hub's grass if already back.
+// The kitchen stage opens the kitchen; the card's close button takes an interstitial away when
+// one covers it (or lands on the pantry when none does), and the back gesture comes back.
 std::string kitchenRoundTrip() {
-  return "tap-picture stage3.png\nwait 2\ntap 1304 64\nwait 1\ntap 200 850\nwait 1\n";
+  return "tap-picture stage3.png\nwait 2\ntap 1304 64\nwait 1\nkey escape\nwait 1\n";
 }
 
 // A stored preference, -1 when it is not there.

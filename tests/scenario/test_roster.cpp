@@ -447,9 +447,9 @@ TEST(Roster, ACardTappedInACareModeOpensThatRoomForThePet) {
     const char* arrival;       // what shows the room holds the pet of the card
   };
   const Case cases[] = {
-      // The bathroom and the sick room draw Nico himself (body 7), not their demonstration pets.
+      // The three rooms draw Nico himself (body 7), not their demonstration pets.
       {"btnTinaSelect.png", "Previo a mostrar intersticial2", "Body7.png"},
-      {"btnFoodSelect.png", "Previo a mostrar intersticial3", "Escena pendiente: FoodVobi"},
+      {"btnFoodSelect.png", "Previo a mostrar intersticial3", "Body7.png"},
       {"btnSickSelect.png", "Previo a mostrar intersticial1", "Arms_Sick7.png"},
   };
   for (const Case& c : cases) {

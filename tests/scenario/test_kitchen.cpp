@@ -1,0 +1,505 @@
+// test_kitchen.cpp: whole meals served through the real program the way a child serves them:
+// the wanted jar from the pantry and four spoonfuls, the bottle with carton or powder milk, a
+// cupcake from the fridge, the face wiped clean and the wanted juice in the cup; then the
+// finish's awards in the roster file and the preferences, at several window sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/data/dictionary.hpp"
+#include "scenario/scenario_driver.hpp"
+#include "scenario/scenario_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::LiveRun;
+using scenario::Scenario;
+
+fs::path screenshotDir() {
+  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "kitchen";
+  fs::create_directories(dir);
+  return dir;
+}
+
+struct Point {
+  double x = 0, y = 0;
+  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
+};
+
+// One node of the dump, in window pixels with the origin at the top-left (the space of taps).
+struct Seen {
+  Point at;
+  double width = 0, height = 0;
+  bool visible = false;
+  bool enabled = false;
+  int tag = -1;
+  std::string picture;
+  std::string type;
+};
+
+void collect(const nlohmann::json& node, std::vector<Seen>& out) {
+  if (node.is_null()) return;
+  Seen s;
+  s.at = {node["x"].get<double>(), node["y"].get<double>()};
+  s.width = node["width"].get<double>();
+  s.height = node["height"].get<double>();
+  s.visible = node["visible"].get<bool>();
+  s.enabled =
+      node.contains("enabled") && node["enabled"].is_boolean() && node["enabled"].get<bool>();
+  s.tag = node["tag"].get<int>();
+  s.picture = node["picture"].is_string() ? node["picture"].get<std::string>() : "";
+  s.type = node["type"].get<std::string>();
+  out.push_back(s);
+  for (const auto& child : node["children"])
+    collect(child, out);
+}
+
+const char* const kCartons[] = {"jugoLeche.png",   "jugoFresa.png", "jugoBanana.png",
+                                "jugoManzana.png", "jugoUva.png",   "jugoNaranja.png",
+                                "jugoArandano.png"};
+
+enum class Milk { Carton, Powder };
+
+// A child in the kitchen: looks at the screen (the dump) before every move, taps what the pet
+// wants and drags the tools where they go. Tools held at their right-hand end are grabbed
+// there, so that their tip lands where the child aims.
+class Cook {
+ public:
+  Cook(LiveRun& game, std::string shots) : game_(game), shots_(std::move(shots)) {}
+
+  std::vector<Seen> look() {
+    std::vector<Seen> all;
+    collect(game_.dump(), all);
+    return all;
+  }
+  std::optional<Seen> find(const std::string& picture, bool visibleOnly = true) {
+    for (const Seen& s : look())
+      if (s.picture == picture && (s.visible || !visibleOnly)) return s;
+    return std::nullopt;
+  }
+  std::optional<Seen> item(const std::string& picture) {
+    for (const Seen& s : look())
+      if (s.type == "menu-item" && s.picture == picture && s.visible && s.enabled) return s;
+    return std::nullopt;
+  }
+  // Waits until an icon whose picture starts with one of `prefixes` shows in the wants cloud.
+  std::string wish(const std::vector<std::string>& prefixes) {
+    for (int i = 0; i < 80; ++i) {
+      for (const Seen& s : look()) {
+        for (const std::string& p : prefixes)
+          if (s.visible && s.picture.rfind(p, 0) == 0) return s.picture;
+      }
+      game_.wait(0.1);
+    }
+    return "";
+  }
+  void shot(const std::string& name) {
+    if (!shots_.empty()) game_.screenshot((screenshotDir() / (shots_ + name)).string());
+  }
+  bool tapOn(const std::string& picture) {
+    auto s = find(picture);
+    return s && game_.tap(s->at);
+  }
+  // Drags a tool held at its right-hand end so that its tip (a marker `tip` wide on screen at
+  // the tool's resting size) ends on `target`: the held tool is 1.2 times its resting size.
+  void dragTipTo(const Seen& tool, double tip, Point target) {
+    const Point grab{tool.at.x + tool.width * 0.4, tool.at.y};
+    const Point end{target.x + tool.width * 1.2 - tip / 2, target.y};
+    game_.drag(grab, end, 0.5);
+  }
+  Point mouth() {
+    auto m = find("mouthFood.png");
+    return m ? m->at : Point{};
+  }
+
+  void babyFood() {
+    const int emptiedBefore = game_.logCount("Ya termino de darle papillas");
+    const std::string icon = wish({"nubePapilla", "nubePapirica"});
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(icon, m, std::regex("nube(Papilla|Papirica)(\\d)\\.png")))
+        << "no baby food in the cloud: " << icon;
+    shot("0-cloud.png");
+    const std::string jar = (m[1] == "Papilla" ? "papilla" : "papirica") + m[2].str() + ".png";
+    ASSERT_TRUE(tapOn("chineroFood.png"));
+    game_.wait(1);
+    shot("0-pantry.png");
+    // The spoon before the jar is refused; then the wanted jar and the spoon.
+    auto spoon = item("cucharaAlacena.png");
+    auto wanted = item(jar);
+    ASSERT_TRUE(spoon && wanted) << jar;
+    game_.tap(spoon->at);
+    game_.wait(0.5);
+    game_.tap(wanted->at);
+    game_.wait(0.8);
+    game_.tap(spoon->at);
+    game_.wait(3.5);
+    for (int n = 1; n <= 4; ++n) {
+      auto babySpoon = find("cucharaPapilla.png");
+      auto tip = find("contactCucharaPapilla.png", false);
+      auto open = find("papiricaSinFood.png");
+      ASSERT_TRUE(babySpoon && tip && open) << "spoonful " << n;
+      dragTipTo(*babySpoon, tip->width, {open->at.x, open->at.y - open->height * 0.4});
+      game_.wait(0.7);
+      if (n == 1) shot("0-spoon.png");
+      babySpoon = find("cucharaPapilla.png");
+      ASSERT_TRUE(babySpoon);
+      dragTipTo(*babySpoon, tip->width, mouth());
+      if (n == 2) shot("0-feeding.png");
+      game_.wait(1);
+    }
+    ASSERT_EQ(game_.logCount("Ya termino de darle papillas"), emptiedBefore + 1)
+        << "the jar is not empty";
+    game_.wait(2.5);
+  }
+
+  void bottle(Milk milk, bool tapOutsideAfterTakingIt) {
+    ASSERT_EQ(wish({"nubePepito"}), "nubePepito.png");
+    shot("1-cloud.png");
+    ASSERT_TRUE(tapOn("pepitoAlacena.png"));
+    game_.wait(1.4);
+    std::vector<Seen> clouds;
+    for (const Seen& s : look())
+      if (s.picture == "nubeFood3.png") clouds.push_back(s);
+    ASSERT_EQ(clouds.size(), 2u) << "no milk choice";
+    shot("1-choice.png");
+    const bool powder = milk == Milk::Powder;
+    game_.tap((clouds[0].at.x < clouds[1].at.x) != powder ? clouds[0].at : clouds[1].at);
+    game_.wait(1.2);
+    ASSERT_TRUE(tapOn("refriFood.png"));
+    game_.wait(1);
+    shot(powder ? "1-fridge-water.png" : "1-fridge.png");
+    auto vessel = find("pepitoVacioPt1.png");
+    ASSERT_TRUE(vessel);
+    const Point corner{vessel->at.x + vessel->width / 2 - 10,
+                       vessel->at.y - vessel->height / 2 + 10};
+    if (!powder) {
+      auto carton = item("jugoLeche.png");
+      ASSERT_TRUE(carton);
+      game_.tap(carton->at);
+      // A second, impatient tap outside the shelf while the carton flies out.
+      if (tapOutsideAfterTakingIt) game_.tap(40, 880);
+      game_.wait(1.5);
+      auto onTable = find("jugoLeche.png");
+      ASSERT_TRUE(onTable) << "the carton never reached the table";
+      game_.drag(onTable->at, corner, 0.6);
+      game_.wait(0.3);
+      shot("1-pouring.png");
+      game_.wait(3);
+    } else {
+      auto water = item("boteAguaRefri.png");
+      ASSERT_TRUE(water);
+      game_.tap(water->at);
+      if (tapOutsideAfterTakingIt) game_.tap(40, 880);
+      game_.wait(1.7);
+      auto onTable = find("boteAguaMesa.png");
+      ASSERT_TRUE(onTable);
+      game_.drag(onTable->at, corner, 0.6);
+      game_.wait(0.5);
+      shot("1-pouring-water.png");
+      game_.wait(4);
+      ASSERT_TRUE(tapOn("alacenitaMilk.png"));
+      game_.wait(0.5);
+      ASSERT_TRUE(tapOn("lechePolvoAlacena.png"));
+      game_.wait(1.8);
+      ASSERT_TRUE(tapOn("cucharaLecheAlacena.png"));
+      game_.wait(1.8);
+      for (int n = 1; n <= 3; ++n) {
+        auto spoon = find("cucharaLecheMesa.png");
+        auto tip = find("contactCucharaLeche.png", false);
+        auto can = find("lechePolvoMesa.png");
+        ASSERT_TRUE(spoon && tip && can) << "spoonful " << n;
+        dragTipTo(*spoon, tip->width, {can->at.x, can->at.y - can->height * 0.4});
+        game_.wait(0.5);
+        auto loaded = find("cucharaLecheMesa2.png");
+        ASSERT_TRUE(loaded) << "no powder on the spoon " << n;
+        dragTipTo(*loaded, tip->width, vessel->at);
+        if (n == 1) shot("1-powder.png");
+        game_.wait(2.3);
+      }
+      // The third spoonful took the spoon away; its tip marker stays behind on the table.
+      EXPECT_FALSE(find("cucharaLecheMesa.png", false));
+      EXPECT_TRUE(find("contactCucharaLeche.png", false));
+    }
+    ASSERT_TRUE(tapOn("pepitoMamila.png"));
+    game_.wait(1.2);
+    if (powder) {
+      game_.wait(2.5);
+      auto b = find("pepitoVacioPt1.png");
+      ASSERT_TRUE(b);
+      // Side to side, short and wobbly, without letting go between the first two swings.
+      game_.drag(b->at, {b->at.x + b->width, b->at.y + 6}, 0.2);
+      for (int i = 0; i < 10; ++i) {
+        const double x = i % 2 ? b->at.x + b->width * 0.9 : b->at.x - b->width * 0.9;
+        game_.drag(b->at, {x, b->at.y + (i % 3) * 5.0}, 0.2);
+        if (i == 3) shot("1-shaking.png");
+      }
+      game_.wait(1.2);
+    }
+    auto b = find("pepitoVacioPt1.png");
+    ASSERT_TRUE(b);
+    game_.drag(b->at, mouth(), 0.7);
+    game_.wait(0.4);
+    shot("1-drinking.png");
+    game_.wait(4.5);
+    ASSERT_TRUE(game_.logCount("finishPepito") > 0) << "the bottle was never drunk";
+  }
+
+  void cupcake() {
+    ASSERT_NE(wish({"nubeCupcakeBase"}), "");
+    shot("2-cloud.png");
+    ASSERT_TRUE(tapOn("refriFood.png"));
+    game_.wait(1);
+    shot("2-fridge.png");
+    std::vector<Seen> cupcakes;
+    for (const Seen& s : look())
+      if (s.type == "menu-item" && s.picture.rfind("cupcakeDeco", 0) == 0 && s.enabled)
+        cupcakes.push_back(s);
+    ASSERT_EQ(cupcakes.size(), 12u);
+    game_.tap(cupcakes[5].at);
+    game_.wait(2.5);
+    std::optional<Seen> cake;
+    for (const Seen& s : look())
+      if (s.tag == 6 && s.picture.rfind("cupcakeBase", 0) == 0) cake = s;
+    ASSERT_TRUE(cake) << "no cupcake on the tray";
+    game_.drag({cake->at.x + cake->width * 0.4, cake->at.y}, mouth(), 0.6);
+    game_.wait(0.8);
+    shot("2-eating.png");
+    game_.wait(5);
+  }
+
+  void cleanFace() {
+    ASSERT_TRUE(tapOn("cajaToallitasHumedas.png"));
+    game_.wait(1.2);
+    auto wipe = find("toallitaHumeda.png");
+    ASSERT_TRUE(wipe);
+    const Point m = mouth();
+    game_.drag(wipe->at, m, 0.5);
+    shot("3-wipe.png");
+    // Rubbed back and forth over the mouth, lifting the finger now and then.
+    const int strokesBefore = game_.logCount("Aqui limpio manchasLustre");
+    for (int i = 0; i < 16 && game_.logCount("Aqui limpio manchasLustre") < strokesBefore + 7;
+         ++i) {
+      const double dx = (i % 2 ? -80.0 : 80.0) * scale_;
+      game_.drag(m, {m.x + dx, m.y + (i % 3) * 4.0}, 0.25);
+      if (i == 4) shot("3-cleaning.png");
+    }
+    game_.wait(4);
+    ASSERT_TRUE(wish({"nubeJugo"}).size() > 0) << "the face was never cleaned";
+  }
+
+  void juice(bool tapCupDuringTheFade) {
+    const std::string icon = wish({"nubeJugo"});
+    ASSERT_EQ(icon.size(), std::string("nubeJugo1.png").size()) << icon;
+    const int wanted = icon[8] - '0';
+    shot("4-cloud.png");
+    ASSERT_TRUE(tapOn("refriFood.png"));
+    game_.wait(1);
+    shot("4-fridge.png");
+    // A wrong carton first, then the wanted one.
+    auto wrong = item(kCartons[wanted % 6 + 1]);
+    auto right = item(kCartons[wanted]);
+    ASSERT_TRUE(wrong && right);
+    game_.tap(wrong->at);
+    game_.wait(0.3);
+    game_.tap(right->at);
+    auto cup = find("tacitaAlacena.png");
+    ASSERT_TRUE(cup);
+    if (tapCupDuringTheFade) game_.tap(cup->at);
+    game_.wait(1.5);
+    if (!tapCupDuringTheFade) {
+      game_.tap(cup->at);
+    }
+    game_.wait(1.6);
+    auto onTable = find("tacitaMesaPt1.png");
+    auto carton = find(kCartons[wanted]);
+    ASSERT_TRUE(onTable && carton) << "the cup or the carton is not on the table";
+    game_.drag(carton->at,
+               {onTable->at.x + onTable->width / 2 - 10, onTable->at.y - onTable->height / 2 + 10},
+               0.6);
+    game_.wait(0.5);
+    shot("4-pouring.png");
+    game_.wait(3);
+    std::optional<Seen> lid;
+    for (const Seen& s : look())
+      if (s.picture == "tacitaMesaPt3.png") lid = s;
+    ASSERT_TRUE(lid);
+    game_.tap(lid->at);
+    game_.wait(1.3);
+    onTable = find("tacitaMesaPt1.png");
+    ASSERT_TRUE(onTable);
+    game_.drag({onTable->at.x + onTable->width * 0.4, onTable->at.y}, mouth(), 0.6);
+    game_.wait(0.8);
+    shot("4-drinking.png");
+    game_.wait(6.5);
+    shot("5-finale.png");
+    game_.wait(4);
+    shot("6-finish.png");
+    ASSERT_TRUE(find("reload.png")) << "no finish";
+  }
+
+  // The whole meal, every course.
+  void meal(Milk milk, bool impatient = false) {
+    babyFood();
+    if (testing::Test::HasFatalFailure()) return;
+    bottle(milk, impatient);
+    if (testing::Test::HasFatalFailure()) return;
+    cupcake();
+    if (testing::Test::HasFatalFailure()) return;
+    cleanFace();
+    if (testing::Test::HasFatalFailure()) return;
+    juice(impatient);
+  }
+
+  void setScale(double s) { scale_ = s; }
+
+ private:
+  LiveRun& game_;
+  std::string shots_;
+  double scale_ = 1;
+};
+
+engine::DictionaryRef rosterRecord(const Scenario& s, int slot) {
+  auto roster = engine::Dictionary::createWithContentsOfFile(s.dataFile("Data_AllVobi.plist"));
+  return roster ? roster->dictionaryForKey("Vobi" + std::to_string(slot)) : nullptr;
+}
+
+int preference(const Scenario& s, const std::string& key) {
+  auto prefs = engine::Dictionary::createWithContentsOfFile(s.dataFile("Preferences.plist"));
+  return prefs ? prefs->intForKey(key) : 0;
+}
+
+// In the roster: the food mode, then the card of the pet in `slot`.
+void chooseForMeal(LiveRun& game, int slot) {
+  ASSERT_TRUE(game.ok("tap-picture btnFoodSelect.png"));
+  ASSERT_TRUE(game.wait(1));
+  const nlohmann::json roster = game.dump();
+  const nlohmann::json* card = scenario::findNode(roster, [&](const nlohmann::json& n) {
+    return n["picture"] == "VobieSelected.png" && n["tag"] == slot;
+  });
+  ASSERT_NE(card, nullptr) << "no card for slot " << slot;
+  ASSERT_TRUE(game.tap({(*card)["x"].get<double>(), (*card)["y"].get<double>()}));
+  ASSERT_TRUE(game.wait(2));
+}
+
+TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoster) {
+  Scenario s;
+  s.fixture("kitchen/two-pets");
+  // The meal begins at 09:59 and ends after ten: the stamps keep the hour the kitchen opened.
+  s.now("2024-05-10 09:59:40").ads("none");
+  LiveRun game(s);
+  for (const char* line :
+       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage1.png", "wait 2"}) {
+    ASSERT_EQ(game.send(line), "ok") << line;
+  }
+  // Pet 0 was last fed two days ago: the roster takes 100 points (-300 to -400) and marks the
+  // wish. The child is impatient: taps outside the shelf as the carton flies out, and the cup
+  // while the fridge still closes.
+  chooseForMeal(game, 0);
+  if (HasFatalFailure()) return;
+  Cook cook(game, "roster-wanted-");
+  cook.meal(Milk::Carton, true);
+  if (HasFatalFailure()) return;
+  // The tap outside the shelf while the carton flew out did not close it a second time.
+  EXPECT_GE(game.logCount("Aqui se va a quitar la alacena"), 1);
+  EXPECT_EQ(game.logCount("Se quita la alacena"), 0);
+
+  auto pet = rosterRecord(s, 0);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->stringForKey("happyPoints"), "200");
+  EXPECT_EQ(pet->stringForKey("isWantsFood"), "0");
+  EXPECT_EQ(pet->stringForKey("countQuitFoodPoints"), "0");
+  EXPECT_EQ(pet->stringForKey("LastActivity"), "2");
+  EXPECT_EQ(pet->stringForKey("dayCheckFood"), "10");
+  EXPECT_EQ(pet->stringForKey("mesFood"), "5");
+  EXPECT_EQ(pet->stringForKey("diaFood"), "10");
+  EXPECT_EQ(pet->stringForKey("horaFood"), "9");
+  EXPECT_EQ(preference(s, "vobiMonedas"), 700);
+  EXPECT_EQ(preference(s, "showFoodTutorial"), 1);
+
+  // Back to the roster by the home button; pet 1 ate an hour and a half ago.
+  ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
+  ASSERT_TRUE(game.wait(2));
+  chooseForMeal(game, 1);
+  if (HasFatalFailure()) return;
+  Cook second(game, "roster-content-");
+  second.meal(Milk::Powder);
+  if (HasFatalFailure()) return;
+  pet = rosterRecord(s, 1);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->stringForKey("happyPoints"), "90");
+  EXPECT_EQ(pet->stringForKey("isWantsFood"), "0");
+  EXPECT_EQ(pet->stringForKey("LastActivity"), "2");
+  EXPECT_EQ(rosterRecord(s, 0)->stringForKey("happyPoints"), "200");
+  const int coins = preference(s, "vobiMonedas") - 700;
+  EXPECT_GE(coins, 100);
+  EXPECT_LE(coins, 150);
+  EXPECT_EQ(coins % 10, 0);
+  EXPECT_EQ(preference(s, "showFoodTutorial"), 2);
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+struct MealCase {
+  const char* name;
+  int width, height;
+  double scale;
+  Milk milk;
+};
+
+std::ostream& operator<<(std::ostream& out, const MealCase& c) {
+  return out << c.name;
+}
+
+class KitchenFromTheHub : public testing::TestWithParam<MealCase> {};
+
+TEST_P(KitchenFromTheHub, AWholeMealIsServedAndOnlyTheCoinsRise) {
+  const MealCase& c = GetParam();
+  Scenario s;
+  s.fixture("kitchen/two-pets");
+  s.now("2024-05-10 09:30").ads("none").size(c.width, c.height);
+  LiveRun game(s);
+  for (const char* line :
+       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage3.png", "wait 2"}) {
+    ASSERT_EQ(game.send(line), "ok") << line;
+  }
+  const std::string rosterBefore = s.readData("Data_AllVobi.plist");
+  Cook cook(game, std::string("hub-") + c.name + "-");
+  cook.setScale(c.scale);
+  cook.meal(c.milk);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
+  const int coins = preference(s, "vobiMonedas") - 500;
+  EXPECT_GE(coins, 100);
+  EXPECT_LE(coins, 150);
+  EXPECT_EQ(coins % 10, 0);
+  EXPECT_EQ(preference(s, "showFoodTutorial"), 1);
+
+  // Played again: a fresh visit after the kitchen's interstitials were tried; Escape goes home.
+  ASSERT_TRUE(game.ok("tap-picture reload.png"));
+  ASSERT_TRUE(game.wait(1.5));
+  EXPECT_EQ(game.logCount("No se ha cargado intersticial3"), 1);
+  EXPECT_EQ(game.logCount("No se ha cargado intersticial1"), 1);
+  EXPECT_EQ(game.logCount("showNubeWants"), 5);
+  ASSERT_TRUE(game.ok("key escape"));
+  ASSERT_TRUE(game.wait(1.5));
+  const nlohmann::json hub = game.dump();
+  EXPECT_TRUE(scenario::findNode(hub, [](const nlohmann::json& n) {
+    return n["picture"] == "stage3.png";
+  })) << "not back in the hub";
+  EXPECT_EQ(game.finish(), 0) << game.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KitchenFromTheHub,
+                         testing::Values(MealCase{"reference", 1368, 912, 1.0, Milk::Powder},
+                                         MealCase{"large", 2736, 1824, 2.0, Milk::Powder},
+                                         MealCase{"portrait", 912, 1368, 2.0 / 3, Milk::Carton}),
+                         [](const testing::TestParamInfo<MealCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
