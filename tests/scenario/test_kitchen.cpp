@@ -113,6 +113,19 @@ class Cook {
     const Point end{target.x + tool.width * 1.2 - tip / 2, target.y};
     game_.drag(grab, end, 0.5);
   }
+  // A spoonful: the spoon's tip into `source`, then the loaded spoon (now `loadedPicture`) with
+  // its tip to `target`.
+  void scoop(const std::string& spoonPicture, const std::string& tipPicture, Point source,
+             const std::string& loadedPicture, Point target) {
+    auto spoon = find(spoonPicture);
+    auto tip = find(tipPicture, false);
+    ASSERT_TRUE(spoon && tip) << spoonPicture;
+    dragTipTo(*spoon, tip->width, source);
+    game_.wait(0.6);
+    auto loaded = find(loadedPicture);
+    ASSERT_TRUE(loaded) << "nothing on the spoon: " << loadedPicture;
+    dragTipTo(*loaded, tip->width, target);
+  }
   Point mouth() {
     auto m = find("mouthFood.png");
     return m ? m->at : Point{};
@@ -140,17 +153,12 @@ class Cook {
     game_.tap(spoon->at);
     game_.wait(3.5);
     for (int n = 1; n <= 4; ++n) {
-      auto babySpoon = find("cucharaPapilla.png");
-      auto tip = find("contactCucharaPapilla.png", false);
       auto open = find("papiricaSinFood.png");
-      ASSERT_TRUE(babySpoon && tip && open) << "spoonful " << n;
-      dragTipTo(*babySpoon, tip->width, {open->at.x, open->at.y - open->height * 0.4});
-      game_.wait(0.7);
-      if (n == 1) shot("0-spoon.png");
-      babySpoon = find("cucharaPapilla.png");
-      ASSERT_TRUE(babySpoon);
-      dragTipTo(*babySpoon, tip->width, mouth());
-      if (n == 2) shot("0-feeding.png");
+      ASSERT_TRUE(open) << "spoonful " << n;
+      scoop("cucharaPapilla.png", "contactCucharaPapilla.png",
+            {open->at.x, open->at.y - open->height * 0.4}, "cucharaPapilla.png", mouth());
+      if (testing::Test::HasFatalFailure()) return;
+      if (n == 1) shot("0-feeding.png");
       game_.wait(1);
     }
     ASSERT_EQ(game_.logCount("Ya termino de darle papillas"), emptiedBefore + 1)
@@ -210,15 +218,11 @@ class Cook {
       ASSERT_TRUE(tapOn("cucharaLecheAlacena.png"));
       game_.wait(1.8);
       for (int n = 1; n <= 3; ++n) {
-        auto spoon = find("cucharaLecheMesa.png");
-        auto tip = find("contactCucharaLeche.png", false);
         auto can = find("lechePolvoMesa.png");
-        ASSERT_TRUE(spoon && tip && can) << "spoonful " << n;
-        dragTipTo(*spoon, tip->width, {can->at.x, can->at.y - can->height * 0.4});
-        game_.wait(0.5);
-        auto loaded = find("cucharaLecheMesa2.png");
-        ASSERT_TRUE(loaded) << "no powder on the spoon " << n;
-        dragTipTo(*loaded, tip->width, vessel->at);
+        ASSERT_TRUE(can) << "spoonful " << n;
+        scoop("cucharaLecheMesa.png", "contactCucharaLeche.png",
+              {can->at.x, can->at.y - can->height * 0.4}, "cucharaLecheMesa2.png", vessel->at);
+        if (testing::Test::HasFatalFailure()) return;
         if (n == 1) shot("1-powder.png");
         game_.wait(2.3);
       }
