@@ -447,7 +447,7 @@ std::optional<float> FoodVobi::homeTurn(const engine::Sprite& tool) const {
 }
 
 void FoodVobi::touchEnded(Vec2 /*point*/) {
-  if (cleaningSound_) stopLoop(cleaningSound_);
+  show(meal_.fingerLifted());
 }
 
 // --- showing what the meal changed ---

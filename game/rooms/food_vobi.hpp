@@ -247,7 +247,6 @@ class FoodVobi final : public CareRoom {
   engine::Sprite* stains_ = nullptr;
   engine::ParticleSystem* stainSparkles_ = nullptr;
   engine::Sprite* wipe_ = nullptr;  // tag 7
-  bool cleaningSound_ = false;
 
   // --- course closings and the finale ---
   engine::ParticleSystem* hearts_ = nullptr;

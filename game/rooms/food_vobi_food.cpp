@@ -70,8 +70,13 @@ void FoodVobi::showCourseEvent(const MealEvent& e) {
     case K::StainsChanged:
       if (stains_) stains_->setTexture(e.picture);
       break;
+    case K::CleaningSoundStarts:
+      audio().playEffect("soundLimpiandoBebe.mp3", true);
+      break;
+    case K::SoundsStop:
+      audio().stopAllEffects();
+      break;
     case K::FaceCleaned:
-      stopLoop(cleaningSound_);
       audio().playEffect("soundFinishAction.mp3");
       wipe_->runAction(
           engine::Sequence::create({engine::FadeOut::create(0.6),
@@ -366,11 +371,7 @@ void FoodVobi::takeWipe() {
 }
 
 void FoodVobi::wipeFace(engine::Sprite& wipe, Vec2 point) {
-  if (inside(petContainer(), wipe.getPosition())) {
-    startLoop(cleaningSound_, "soundLimpiandoBebe.mp3");
-  } else {
-    stopLoop(cleaningSound_);
-  }
+  show(meal_.wipeMoved(inside(petContainer(), wipe.getPosition())));
   if (!stains_) return;
   if (wipe.getBoundingBox().contains(mouthTarget_)) {
     if (stainSparkles_) stainSparkles_->setVisible(true);

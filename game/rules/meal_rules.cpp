@@ -734,8 +734,33 @@ MealEvents Meal::wipeOnStains(engine::Vec2 point, float stainsWidth) {
   if (stroke->last) {
     // The face is clean: further rubbing while the wipe fades counts for nothing.
     faceClean_ = true;
+    cleaningSound_ = false;
+    events.push_back(event(K::SoundsStop));
     events.push_back(event(K::FaceCleaned));
   }
+  return events;
+}
+
+MealEvents Meal::wipeMoved(bool overPet) {
+  MealEvents events;
+  if (!at(kCleaningCourse, 1) || faceClean_) return events;
+  if (overPet) {
+    if (cleaningSound_) return events;
+    cleaningSound_ = true;
+    events.push_back(event(K::CleaningSoundStarts));
+  } else {
+    // Away from the pet every move stops the sounds, whether the cleaning sound played or not.
+    cleaningSound_ = false;
+    events.push_back(event(K::SoundsStop));
+  }
+  return events;
+}
+
+MealEvents Meal::fingerLifted() {
+  MealEvents events;
+  if (!cleaningSound_) return events;
+  cleaningSound_ = false;
+  events.push_back(event(K::SoundsStop));
   return events;
 }
 

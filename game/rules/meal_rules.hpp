@@ -173,10 +173,12 @@ enum class MealEventKind {
   CupcakeOnTray,
   CupcakeLanded,
   WipeOut,
-  FirstContact,   // the wipe touches the stains for the first time
-  Stroke,         // value: the counted stroke's number (1 for the first after the contact)
-  StainsChanged,  // picture: the stains now
-  FaceCleaned,    // the last stroke: the wipe fades, then wipeGone()
+  FirstContact,         // the wipe touches the stains for the first time
+  Stroke,               // value: the counted stroke's number (1 for the first after the contact)
+  StainsChanged,        // picture: the stains now
+  FaceCleaned,          // the last stroke: the wipe fades, then wipeGone()
+  CleaningSoundStarts,  // the looping cleaning sound starts
+  SoundsStop,           // every sound effect stops (the cleaning sound with them)
   CupTaken,
   LidTaken,
   ToolReleased,  // no tool is held any longer (the room's drag state returns to idle)
@@ -216,8 +218,9 @@ class Meal {
   MealEvents tapFridge(bool onMilkChoice);
 
   // --- the shelf panel, open ---
-  // A tap outside the shelf area (the room logs every touch while the panel is open). Once a shelf item has been taken, the panel is closing on the
-  // item's own account and such taps are ignored until the item has arrived.
+  // A tap outside the shelf area (the room logs every touch while the panel is open). Once a shelf
+  // item has been taken, the panel is closing on the item's own account and such taps are ignored
+  // until the item has arrived.
   MealEvents tapOutsideShelf();
   // The panel has faded after a tap outside it.
   MealEvents shelfClosed();
@@ -276,6 +279,11 @@ class Meal {
   // width on screen. The first contact starts the cleaning; after it a stroke counts when the
   // finger has gone far enough from the last one.
   MealEvents wipeOnStains(engine::Vec2 point, float stainsWidth);
+  // The held wipe moves, over the pet or away from it: the cleaning sound plays while it is over
+  // the pet.
+  MealEvents wipeMoved(bool overPet);
+  // The finger lifts: a cleaning sound that plays stops.
+  MealEvents fingerLifted();
   MealEvents wipeGone();  // the wipe has faded after the last stroke
 
   // --- the juice ---
@@ -333,6 +341,7 @@ class Meal {
   bool teatReady() const { return teatReady_; }
   bool lidReady() const { return lidReady_; }
   bool shelfItemTaken() const { return shelfItemTaken_; }
+  bool cleaningSoundOn() const { return cleaningSound_; }
 
  private:
   bool at(int course, int step) const {
@@ -390,6 +399,7 @@ class Meal {
   bool cupcakeLanded_ = false;
   Rubbing cleaning_;
   bool faceClean_ = false;
+  bool cleaningSound_ = false;
 };
 
 }  // namespace game

@@ -651,6 +651,13 @@ TEST(MealCounters, OnlyAlternatingFarSwingsShakeTheBottleAndEightFinishIt) {
 TEST(MealCounters, TheFirstContactAndSevenStrokesCleanTheFace) {
   Meal meal = playTo("take a wipe");
   LogCapture log;
+  // The cleaning sound loops while the wipe is over the pet, and stops when the finger lifts.
+  EXPECT_EQ(kinds(meal.wipeMoved(true)), std::vector<K>{K::CleaningSoundStarts});
+  EXPECT_TRUE(meal.wipeMoved(true).empty());
+  EXPECT_EQ(kinds(meal.fingerLifted()), std::vector<K>{K::SoundsStop});
+  EXPECT_TRUE(meal.fingerLifted().empty());
+  meal.wipeMoved(true);
+  EXPECT_EQ(kinds(meal.wipeMoved(false)), std::vector<K>{K::SoundsStop});
   // Stains 100 wide: a stroke reaches 60 from the last counted point.
   EXPECT_EQ(kinds(meal.wipeOnStains({10, 20}, 100)), std::vector<K>{K::FirstContact});
   EXPECT_TRUE(log.contains("Primer contacto con Manchas Cupcake X:10.000000 Y:20.000000"));
