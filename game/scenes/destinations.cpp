@@ -13,6 +13,7 @@
 #include "game/scenes/select_vobi.hpp"
 
 namespace game {
+
 std::shared_ptr<engine::Scene> homeScene() {
   return HomeVobi::scene();
 }
