@@ -108,6 +108,17 @@ class LiveRun {
   }
   bool screenshot(const std::string& path) { return ok("screenshot " + path); }
 
+  // In the roster: the care mode `modeButton` (its picture), then the card of the pet in `slot`,
+  // and a moment for the room to open. False when a step fails or there is no such card.
+  bool openCard(const std::string& modeButton, int slot) {
+    if (!ok("tap-picture " + modeButton) || !wait(1)) return false;
+    const nlohmann::json roster = dump();
+    const nlohmann::json* card = findNode(roster, [&](const nlohmann::json& n) {
+      return n["picture"] == "VobieSelected.png" && n["tag"] == slot;
+    });
+    return card && tap((*card)["x"].get<double>(), (*card)["y"].get<double>()) && wait(2);
+  }
+
   // The log lines so far, and how many of them contain `text`.
   std::vector<std::string> log() const { return splitLines(readFile(log_)); }
   int logCount(const std::string& text) const {

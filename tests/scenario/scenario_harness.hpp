@@ -326,6 +326,9 @@ struct Seen {
   double width = 0, height = 0;
   bool visible = false;
   std::string picture;
+  int tag = -1;
+  bool enabled = false;  // menu items: takes taps
+  std::string type;      // sprite, menu-item, ...
 };
 
 inline Seen seen(const nlohmann::json& node) {
@@ -334,7 +337,18 @@ inline Seen seen(const nlohmann::json& node) {
           node.value("width", 0.0),
           node.value("height", 0.0),
           node.value("visible", false),
-          node["picture"].is_string() ? node["picture"].get<std::string>() : ""};
+          node["picture"].is_string() ? node["picture"].get<std::string>() : "",
+          node.value("tag", -1),
+          node["enabled"].is_boolean() && node["enabled"].get<bool>(),
+          node.value("type", std::string())};
+}
+
+// Every node of the dump, as seen, in the dump's order (depth first).
+inline std::vector<Seen> seenAll(const nlohmann::json& tree) {
+  std::vector<Seen> all;
+  for (const nlohmann::json* node : findAll(tree, [](const nlohmann::json&) { return true; }))
+    all.push_back(seen(*node));
+  return all;
 }
 
 // The first node showing `picture`, as seen; nothing when there is none.

@@ -244,19 +244,6 @@ void expectBathed(const Scenario& s, int slot, int coinsBefore) {
   EXPECT_GT(std::stoi(scenario::preference(s, "vobiMonedas")), coinsBefore);
 }
 
-// In the roster: the bath mode, then the card of the pet in `slot`.
-void chooseForBath(LiveBath& game, int slot) {
-  ASSERT_TRUE(game.ok("tap-picture btnTinaSelect.png"));
-  ASSERT_TRUE(game.wait(1));
-  const nlohmann::json roster = game.dump();
-  const nlohmann::json* card = findNode(roster, [&](const nlohmann::json& n) {
-    return n["picture"] == "VobieSelected.png" && n["tag"] == slot;
-  });
-  ASSERT_NE(card, nullptr) << "no card for slot " << slot;
-  ASSERT_TRUE(game.tap({(*card)["x"].get<double>(), (*card)["y"].get<double>()}));
-  ASSERT_TRUE(game.wait(2));
-}
-
 TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster) {
   Scenario s;
   s.fixture("bathroom/two-pets");
@@ -267,8 +254,7 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
        {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage1.png", "wait 2"}) {
     ASSERT_EQ(game.send(line), "ok") << line;
   }
-  chooseForBath(game, 0);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.openCard("btnTinaSelect.png", 0));
   Child child(game, 1.0, "roster-wanted-");
   child.bath();
   if (HasFatalFailure()) return;
@@ -283,8 +269,7 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
   // Back to the roster by the home button; pet 1 was bathed an hour ago.
   ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
   ASSERT_TRUE(game.wait(2));
-  chooseForBath(game, 1);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.openCard("btnTinaSelect.png", 1));
   Child second(game, 1.0, "roster-content-");
   second.bath();
   if (HasFatalFailure()) return;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/dictionary.hpp"
 #include "scenario/scenario_driver.hpp"
+#include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
 
 namespace {
@@ -32,32 +32,10 @@ struct Point {
   Point operator+(Point o) const { return {x + o.x, y + o.y}; }
 };
 
-// One node of the dump, in window pixels with the origin at the top-left (the space of taps).
-struct Seen {
-  Point at;
-  double width = 0, height = 0;
-  bool visible = false;
-  bool enabled = false;
-  int tag = -1;
-  std::string picture;
-  std::string type;
-};
+using scenario::Seen;
 
-void collect(const nlohmann::json& node, std::vector<Seen>& out) {
-  if (node.is_null()) return;
-  Seen s;
-  s.at = {node["x"].get<double>(), node["y"].get<double>()};
-  s.width = node["width"].get<double>();
-  s.height = node["height"].get<double>();
-  s.visible = node["visible"].get<bool>();
-  s.enabled =
-      node.contains("enabled") && node["enabled"].is_boolean() && node["enabled"].get<bool>();
-  s.tag = node["tag"].get<int>();
-  s.picture = node["picture"].is_string() ? node["picture"].get<std::string>() : "";
-  s.type = node["type"].get<std::string>();
-  out.push_back(s);
-  for (const auto& child : node["children"])
-    collect(child, out);
+Point at(const Seen& s) {
+  return {s.x, s.y};
 }
 
 const char* const kCartons[] = {"jugoLeche.png",   "jugoFresa.png", "jugoBanana.png",
@@ -73,11 +51,7 @@ class Cook {
  public:
   Cook(LiveRun& game, std::string shots) : game_(game), shots_(std::move(shots)) {}
 
-  std::vector<Seen> look() {
-    std::vector<Seen> all;
-    collect(game_.dump(), all);
-    return all;
-  }
+  std::vector<Seen> look() { return scenario::seenAll(game_.dump()); }
   std::optional<Seen> find(const std::string& picture, bool visibleOnly = true) {
     for (const Seen& s : look())
       if (s.picture == picture && (s.visible || !visibleOnly)) return s;
@@ -104,12 +78,12 @@ class Cook {
   }
   bool tapOn(const std::string& picture) {
     auto s = find(picture);
-    return s && game_.tap(s->at);
+    return s && game_.tap(at(*s));
   }
   // Drags a tool held at its right-hand end so that its tip (a marker `tip` wide on screen at
   // the tool's resting size) ends on `target`: the held tool is 1.2 times its resting size.
   void dragTipTo(const Seen& tool, double tip, Point target) {
-    const Point grab{tool.at.x + tool.width * 0.4, tool.at.y};
+    const Point grab{tool.x + tool.width * 0.4, tool.y};
     const Point end{target.x + tool.width * 1.2 - tip / 2, target.y};
     game_.drag(grab, end, 0.5);
   }
@@ -128,7 +102,7 @@ class Cook {
   }
   Point mouth() {
     auto m = find("mouthFood.png");
-    return m ? m->at : Point{};
+    return m ? at(*m) : Point{};
   }
 
   void babyFood() {
@@ -146,17 +120,17 @@ class Cook {
     auto spoon = item("cucharaAlacena.png");
     auto wanted = item(jar);
     ASSERT_TRUE(spoon && wanted) << jar;
-    game_.tap(spoon->at);
+    game_.tap(at(*spoon));
     game_.wait(0.5);
-    game_.tap(wanted->at);
+    game_.tap(at(*wanted));
     game_.wait(0.8);
-    game_.tap(spoon->at);
+    game_.tap(at(*spoon));
     game_.wait(3.5);
     for (int n = 1; n <= 4; ++n) {
       auto open = find("papiricaSinFood.png");
       ASSERT_TRUE(open) << "spoonful " << n;
       scoop("cucharaPapilla.png", "contactCucharaPapilla.png",
-            {open->at.x, open->at.y - open->height * 0.4}, "cucharaPapilla.png", mouth());
+            {open->x, open->y - open->height * 0.4}, "cucharaPapilla.png", mouth());
       if (testing::Test::HasFatalFailure()) return;
       if (n == 1) shot("0-feeding.png");
       game_.wait(1);
@@ -177,37 +151,36 @@ class Cook {
     ASSERT_EQ(clouds.size(), 2u) << "no milk choice";
     shot("1-choice.png");
     const bool powder = milk == Milk::Powder;
-    game_.tap((clouds[0].at.x < clouds[1].at.x) != powder ? clouds[0].at : clouds[1].at);
+    game_.tap(at((clouds[0].x < clouds[1].x) != powder ? clouds[0] : clouds[1]));
     game_.wait(1.2);
     ASSERT_TRUE(tapOn("refriFood.png"));
     game_.wait(1);
     shot(powder ? "1-fridge-water.png" : "1-fridge.png");
     auto vessel = find("pepitoVacioPt1.png");
     ASSERT_TRUE(vessel);
-    const Point corner{vessel->at.x + vessel->width / 2 - 10,
-                       vessel->at.y - vessel->height / 2 + 10};
+    const Point corner{vessel->x + vessel->width / 2 - 10, vessel->y - vessel->height / 2 + 10};
     if (!powder) {
       auto carton = item("jugoLeche.png");
       ASSERT_TRUE(carton);
-      game_.tap(carton->at);
+      game_.tap(at(*carton));
       // A second, impatient tap outside the shelf while the carton flies out.
       if (tapOutsideAfterTakingIt) game_.tap(40, 880);
       game_.wait(1.5);
       auto onTable = find("jugoLeche.png");
       ASSERT_TRUE(onTable) << "the carton never reached the table";
-      game_.drag(onTable->at, corner, 0.6);
+      game_.drag(at(*onTable), corner, 0.6);
       game_.wait(0.3);
       shot("1-pouring.png");
       game_.wait(3);
     } else {
       auto water = item("boteAguaRefri.png");
       ASSERT_TRUE(water);
-      game_.tap(water->at);
+      game_.tap(at(*water));
       if (tapOutsideAfterTakingIt) game_.tap(40, 880);
       game_.wait(1.7);
       auto onTable = find("boteAguaMesa.png");
       ASSERT_TRUE(onTable);
-      game_.drag(onTable->at, corner, 0.6);
+      game_.drag(at(*onTable), corner, 0.6);
       game_.wait(0.5);
       shot("1-pouring-water.png");
       game_.wait(4);
@@ -221,7 +194,7 @@ class Cook {
         auto can = find("lechePolvoMesa.png");
         ASSERT_TRUE(can) << "spoonful " << n;
         scoop("cucharaLecheMesa.png", "contactCucharaLeche.png",
-              {can->at.x, can->at.y - can->height * 0.4}, "cucharaLecheMesa2.png", vessel->at);
+              {can->x, can->y - can->height * 0.4}, "cucharaLecheMesa2.png", at(*vessel));
         if (testing::Test::HasFatalFailure()) return;
         if (n == 1) shot("1-powder.png");
         game_.wait(2.3);
@@ -237,17 +210,17 @@ class Cook {
       auto b = find("pepitoVacioPt1.png");
       ASSERT_TRUE(b);
       // Side to side, short and wobbly, without letting go between the first two swings.
-      game_.drag(b->at, {b->at.x + b->width, b->at.y + 6}, 0.2);
+      game_.drag(at(*b), {b->x + b->width, b->y + 6}, 0.2);
       for (int i = 0; i < 10; ++i) {
-        const double x = i % 2 ? b->at.x + b->width * 0.9 : b->at.x - b->width * 0.9;
-        game_.drag(b->at, {x, b->at.y + (i % 3) * 5.0}, 0.2);
+        const double x = i % 2 ? b->x + b->width * 0.9 : b->x - b->width * 0.9;
+        game_.drag(at(*b), {x, b->y + (i % 3) * 5.0}, 0.2);
         if (i == 3) shot("1-shaking.png");
       }
       game_.wait(1.2);
     }
     auto b = find("pepitoVacioPt1.png");
     ASSERT_TRUE(b);
-    game_.drag(b->at, mouth(), 0.7);
+    game_.drag(at(*b), mouth(), 0.7);
     game_.wait(0.4);
     shot("1-drinking.png");
     game_.wait(4.5);
@@ -265,13 +238,13 @@ class Cook {
       if (s.type == "menu-item" && s.picture.rfind("cupcakeDeco", 0) == 0 && s.enabled)
         cupcakes.push_back(s);
     ASSERT_EQ(cupcakes.size(), 12u);
-    game_.tap(cupcakes[5].at);
+    game_.tap(at(cupcakes[5]));
     game_.wait(2.5);
     std::optional<Seen> cake;
     for (const Seen& s : look())
       if (s.tag == 6 && s.picture.rfind("cupcakeBase", 0) == 0) cake = s;
     ASSERT_TRUE(cake) << "no cupcake on the tray";
-    game_.drag({cake->at.x + cake->width * 0.4, cake->at.y}, mouth(), 0.6);
+    game_.drag({cake->x + cake->width * 0.4, cake->y}, mouth(), 0.6);
     game_.wait(0.8);
     shot("2-eating.png");
     game_.wait(5);
@@ -283,7 +256,7 @@ class Cook {
     auto wipe = find("toallitaHumeda.png");
     ASSERT_TRUE(wipe);
     const Point m = mouth();
-    game_.drag(wipe->at, m, 0.5);
+    game_.drag(at(*wipe), m, 0.5);
     shot("3-wipe.png");
     // Rubbed back and forth over the mouth, lifting the finger now and then.
     const int strokesBefore = game_.logCount("Aqui limpio manchasLustre");
@@ -309,23 +282,22 @@ class Cook {
     auto wrong = item(kCartons[wanted % 6 + 1]);
     auto right = item(kCartons[wanted]);
     ASSERT_TRUE(wrong && right);
-    game_.tap(wrong->at);
+    game_.tap(at(*wrong));
     game_.wait(0.3);
-    game_.tap(right->at);
+    game_.tap(at(*right));
     auto cup = find("tacitaAlacena.png");
     ASSERT_TRUE(cup);
-    if (tapCupDuringTheFade) game_.tap(cup->at);
+    if (tapCupDuringTheFade) game_.tap(at(*cup));
     game_.wait(1.5);
     if (!tapCupDuringTheFade) {
-      game_.tap(cup->at);
+      game_.tap(at(*cup));
     }
     game_.wait(1.6);
     auto onTable = find("tacitaMesaPt1.png");
     auto carton = find(kCartons[wanted]);
     ASSERT_TRUE(onTable && carton) << "the cup or the carton is not on the table";
-    game_.drag(carton->at,
-               {onTable->at.x + onTable->width / 2 - 10, onTable->at.y - onTable->height / 2 + 10},
-               0.6);
+    game_.drag(at(*carton),
+               {onTable->x + onTable->width / 2 - 10, onTable->y - onTable->height / 2 + 10}, 0.6);
     game_.wait(0.5);
     shot("4-pouring.png");
     game_.wait(3);
@@ -333,11 +305,11 @@ class Cook {
     for (const Seen& s : look())
       if (s.picture == "tacitaMesaPt3.png") lid = s;
     ASSERT_TRUE(lid);
-    game_.tap(lid->at);
+    game_.tap(at(*lid));
     game_.wait(1.3);
     onTable = find("tacitaMesaPt1.png");
     ASSERT_TRUE(onTable);
-    game_.drag({onTable->at.x + onTable->width * 0.4, onTable->at.y}, mouth(), 0.6);
+    game_.drag({onTable->x + onTable->width * 0.4, onTable->y}, mouth(), 0.6);
     game_.wait(0.8);
     shot("4-drinking.png");
     game_.wait(6.5);
@@ -368,27 +340,8 @@ class Cook {
   double scale_ = 1;
 };
 
-engine::DictionaryRef rosterRecord(const Scenario& s, int slot) {
-  auto roster = engine::Dictionary::createWithContentsOfFile(s.dataFile("Data_AllVobi.plist"));
-  return roster ? roster->dictionaryForKey("Vobi" + std::to_string(slot)) : nullptr;
-}
-
-int preference(const Scenario& s, const std::string& key) {
-  auto prefs = engine::Dictionary::createWithContentsOfFile(s.dataFile("Preferences.plist"));
-  return prefs ? prefs->intForKey(key) : 0;
-}
-
-// In the roster: the food mode, then the card of the pet in `slot`.
-void chooseForMeal(LiveRun& game, int slot) {
-  ASSERT_TRUE(game.ok("tap-picture btnFoodSelect.png"));
-  ASSERT_TRUE(game.wait(1));
-  const nlohmann::json roster = game.dump();
-  const nlohmann::json* card = scenario::findNode(roster, [&](const nlohmann::json& n) {
-    return n["picture"] == "VobieSelected.png" && n["tag"] == slot;
-  });
-  ASSERT_NE(card, nullptr) << "no card for slot " << slot;
-  ASSERT_TRUE(game.tap({(*card)["x"].get<double>(), (*card)["y"].get<double>()}));
-  ASSERT_TRUE(game.wait(2));
+int coins(const Scenario& s) {
+  return std::stoi(scenario::preference(s, "vobiMonedas"));
 }
 
 TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoster) {
@@ -404,8 +357,7 @@ TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoste
   // Pet 0 was last fed two days ago: the roster takes 100 points (-300 to -400) and marks the
   // wish. The child is impatient: taps outside the shelf as the carton flies out, and the cup
   // while the fridge still closes.
-  chooseForMeal(game, 0);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.openCard("btnFoodSelect.png", 0));
   Cook cook(game, "roster-wanted-");
   cook.meal(Milk::Carton, true);
   if (HasFatalFailure()) return;
@@ -413,8 +365,7 @@ TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoste
   EXPECT_GE(game.logCount("Aqui se va a quitar la alacena"), 1);
   EXPECT_EQ(game.logCount("Se quita la alacena"), 0);
 
-  auto pet = rosterRecord(s, 0);
-  ASSERT_TRUE(pet);
+  auto pet = scenario::pet(s, 0);
   EXPECT_EQ(pet->stringForKey("happyPoints"), "200");
   EXPECT_EQ(pet->stringForKey("isWantsFood"), "0");
   EXPECT_EQ(pet->stringForKey("countQuitFoodPoints"), "0");
@@ -423,28 +374,26 @@ TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoste
   EXPECT_EQ(pet->stringForKey("mesFood"), "5");
   EXPECT_EQ(pet->stringForKey("diaFood"), "10");
   EXPECT_EQ(pet->stringForKey("horaFood"), "9");
-  EXPECT_EQ(preference(s, "vobiMonedas"), 700);
-  EXPECT_EQ(preference(s, "showFoodTutorial"), 1);
+  EXPECT_EQ(coins(s), 700);
+  EXPECT_EQ(scenario::preference(s, "showFoodTutorial"), "1");
 
   // Back to the roster by the home button; pet 1 ate an hour and a half ago.
   ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
   ASSERT_TRUE(game.wait(2));
-  chooseForMeal(game, 1);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.openCard("btnFoodSelect.png", 1));
   Cook second(game, "roster-content-");
   second.meal(Milk::Powder);
   if (HasFatalFailure()) return;
-  pet = rosterRecord(s, 1);
-  ASSERT_TRUE(pet);
+  pet = scenario::pet(s, 1);
   EXPECT_EQ(pet->stringForKey("happyPoints"), "90");
   EXPECT_EQ(pet->stringForKey("isWantsFood"), "0");
   EXPECT_EQ(pet->stringForKey("LastActivity"), "2");
-  EXPECT_EQ(rosterRecord(s, 0)->stringForKey("happyPoints"), "200");
-  const int coins = preference(s, "vobiMonedas") - 700;
-  EXPECT_GE(coins, 100);
-  EXPECT_LE(coins, 150);
-  EXPECT_EQ(coins % 10, 0);
-  EXPECT_EQ(preference(s, "showFoodTutorial"), 2);
+  EXPECT_EQ(scenario::pet(s, 0)->stringForKey("happyPoints"), "200");
+  const int earned = coins(s) - 700;
+  EXPECT_GE(earned, 100);
+  EXPECT_LE(earned, 150);
+  EXPECT_EQ(earned % 10, 0);
+  EXPECT_EQ(scenario::preference(s, "showFoodTutorial"), "2");
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
@@ -477,11 +426,11 @@ TEST_P(KitchenFromTheHub, AWholeMealIsServedAndOnlyTheCoinsRise) {
   cook.meal(c.milk);
   if (HasFatalFailure()) return;
   EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
-  const int coins = preference(s, "vobiMonedas") - 500;
-  EXPECT_GE(coins, 100);
-  EXPECT_LE(coins, 150);
-  EXPECT_EQ(coins % 10, 0);
-  EXPECT_EQ(preference(s, "showFoodTutorial"), 1);
+  const int earned = coins(s) - 500;
+  EXPECT_GE(earned, 100);
+  EXPECT_LE(earned, 150);
+  EXPECT_EQ(earned % 10, 0);
+  EXPECT_EQ(scenario::preference(s, "showFoodTutorial"), "1");
 
   // Played again: a fresh visit after the kitchen's interstitials were tried; Escape goes home.
   ASSERT_TRUE(game.ok("tap-picture reload.png"));
