@@ -38,13 +38,19 @@ class FoodVobi final : public CareRoom {
   engine::Sprite* pantry() const { return pantryFront_; }
   engine::Sprite* fridge() const { return fridge_; }
   engine::Sprite* table() const { return table_; }
+  engine::Sprite* mouth() const { return mouth_; }
+  engine::Sprite* arms() const { return arms_; }
+  engine::Sprite* highChairFront() const { return chairFront_; }
+  engine::Menu* jarMenu() const { return jarMenu_; }
+  engine::Menu* pantrySpoonMenu() const { return pantrySpoonMenu_; }
+  const std::vector<engine::Sprite*>& clouds() const { return cloudSprites_; }
   engine::Sprite* shelfOverlay() const { return overlay_; }
   engine::Sprite* shelfArea() const { return shelfArea_; }
   engine::Sprite* tool(KitchenTool tool) const;
   engine::Sprite* pantryBottle() const { return pantryBottle_; }
   engine::Sprite* pantryCup() const { return pantryCup_; }
   engine::Sprite* cupboardDoor() const { return cupboardDoor_; }
-  engine::Sprite* can() const { return can_; }
+  engine::Sprite* cupboardCan() const { return cupboardCan_; }
   engine::Sprite* milkSpoonInCupboard() const { return cupboardSpoon_; }
   engine::Sprite* teat() const { return teat_; }
   engine::Sprite* lid() const { return lid_; }

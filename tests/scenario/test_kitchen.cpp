@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_files.hpp"
 #include "scenario/scenario_harness.hpp"
+#include "scenario/scenario_monkey.hpp"
 
 namespace {
 
@@ -454,5 +459,220 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KitchenFromTheHub,
                          [](const testing::TestParamInfo<MealCase>& param) {
                            return std::string(param.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// A restless child in the kitchen: bursts of random taps and strokes (never on the home button),
+// each followed by one try at something that may move the meal on, chosen at random among what
+// the screen shows: a shelf item, the pantry, the fridge, a cloud, a tool carried to one of its
+// targets. Whatever happens, the program must not crash nor report a memory fault, and the saves
+// must stay whole.
+class RestlessChild {
+ public:
+  RestlessChild(LiveRun& game, unsigned seed) : game_(game), cook_(game, ""), rng_(seed) {}
+
+  // Plays until `seconds` of game time have passed; how many visits were finished.
+  int play(double seconds) {
+    int burst = 0;
+    while (played_ < seconds) {
+      randomBurst(seed() + static_cast<unsigned>(burst++));
+      tryAStep();
+      tryAStep();
+    }
+    return game_.logCount("Final4");
+  }
+
+ private:
+  unsigned seed() { return static_cast<unsigned>(rng_()); }
+  int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(std::max(1, n))); }
+
+  void send(const std::string& line) {
+    game_.send(line);
+    std::istringstream words(line);
+    std::string verb;
+    double a = 0, b = 0, c = 0, d = 0, s = 0;
+    words >> verb;
+    if (verb == "wait" && words >> s) played_ += s;
+    if (verb == "drag" && words >> a >> b >> c >> d >> s) played_ += s;
+    if (verb == "tap") played_ += 2.0 / 60;
+  }
+
+  void randomBurst(unsigned seed) {
+    const std::string script = scenario::monkeyScript({
+        .seed = seed,
+        .seconds = 1,
+        .avoid = {{0, 0, 170, 170}},
+        .tapWeight = 40,
+        .strokeWeight = 40,
+        .pauseWeight = 20,
+        .strokeSecondsMin = 0.1,
+        .strokeSecondsMax = 0.6,
+        .pauseMax = 0.8,
+    });
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line != "quit") send(line);
+  }
+
+  void dragTo(const Seen& from, Point to, double seconds = 0.5) {
+    send("drag " + std::to_string(from.x + from.width * 0.4) + " " + std::to_string(from.y) + " " +
+         std::to_string(to.x) + " " + std::to_string(to.y) + " " + std::to_string(seconds));
+  }
+
+  void tap(const Seen& s, double wait = 1) {
+    send("tap " + std::to_string(s.x) + " " + std::to_string(s.y));
+    send("wait " + std::to_string(wait));
+  }
+
+  // One try, chosen at random among what makes sense for what the screen shows: the shelf's
+  // items when a shelf is open, else the things of the course on the table, else the fixtures.
+  void tryAStep() {
+    // A tool let go in the burst is still on its way home.
+    send("wait 0.4");
+    const std::vector<Seen> all = cook_.look();
+    auto find = [&](const std::string& picture) -> std::optional<Seen> {
+      for (const Seen& s : all)
+        if (s.visible && s.picture == picture) return s;
+      return std::nullopt;
+    };
+    if (auto reload = find("reload.png"); reload && pick(3) == 0) return tap(*reload, 2);
+    std::vector<Seen> items;
+    for (const Seen& s : all)
+      if (s.type == "menu-item" && s.visible && s.enabled && s.picture != "btnHome1.png")
+        items.push_back(s);
+    if (!items.empty())
+      return tap(items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))], 0.8);
+
+    const Point mouth = cook_.mouth();
+    std::vector<std::function<void()>> tries;
+    auto tapping = [&](const char* picture) {
+      if (auto s = find(picture)) tries.push_back([this, t = *s] { tap(t); });
+    };
+    auto carrying = [&](const char* picture, Point to) {
+      if (auto s = find(picture))
+        tries.push_back([this, t = *s, to] {
+          dragTo(t, to, 0.6);
+          send("wait 1");
+        });
+    };
+    auto spooning = [&](const char* spoon, const char* tip, Point to) {
+      if (auto s = find(spoon))
+        tries.push_back([this, t = *s, tip, to] {
+          if (auto marker = cook_.find(tip, false)) cook_.dragTipTo(t, marker->width, to);
+          played_ += 0.5;
+          send("wait 0.8");
+        });
+    };
+    auto topRight = [](const Seen& v) {
+      return Point{v.x + v.width / 2 - 10, v.y - v.height / 2 + 10};
+    };
+
+    if (auto wipe = find("toallitaHumeda.png")) {
+      tries.push_back([this, w = *wipe, mouth] {
+        dragTo(w, mouth, 0.4);
+        for (int i = 0; i < 6; ++i)
+          send("drag " + std::to_string(mouth.x) + " " + std::to_string(mouth.y) + " " +
+               std::to_string(mouth.x + (i % 2 ? -80 : 80)) + " " + std::to_string(mouth.y) +
+               " 0.25");
+      });
+    }
+    for (const Seen& s : all) {
+      if (s.tag == 6 && s.visible && s.picture.rfind("cupcakeBase", 0) == 0)
+        tries.push_back([this, s, mouth] {
+          dragTo(s, mouth, 0.6);
+          send("wait 1");
+        });
+    }
+    if (auto cup = find("tacitaMesaPt1.png")) {
+      for (const char* carton : kCartons)
+        carrying(carton, topRight(*cup));
+      tapping("tacitaMesaPt3.png");
+      carrying("tacitaMesaPt1.png", mouth);
+    }
+    if (auto bottle = find("pepitoVacioPt1.png")) {
+      tapping("nubeFood3.png");
+      tapping("refriFood.png");
+      carrying("jugoLeche.png", topRight(*bottle));
+      carrying("boteAguaMesa.png", topRight(*bottle));
+      tapping("alacenitaMilk.png");
+      tapping("lechePolvoAlacena.png");
+      tapping("cucharaLecheAlacena.png");
+      if (auto can = find("lechePolvoMesa.png")) {
+        spooning("cucharaLecheMesa.png", "contactCucharaLeche.png",
+                 {can->x, can->y - can->height * 0.4});
+      }
+      spooning("cucharaLecheMesa2.png", "contactCucharaLeche.png", {bottle->x, bottle->y});
+      tapping("pepitoMamila.png");
+      tries.push_back([this, b = *bottle] {
+        for (int i = 0; i < 4; ++i)
+          dragTo(b, {b.x + (i % 2 ? -b.width : b.width), b.y}, 0.2);
+        send("wait 0.5");
+      });
+      carrying("pepitoVacioPt1.png", mouth);
+    }
+    if (auto jar = find("papiricaSinFood.png")) {
+      spooning("cucharaPapilla.png", "contactCucharaPapilla.png",
+               {jar->x, jar->y - jar->height * 0.4});
+      spooning("cucharaPapilla.png", "contactCucharaPapilla.png", mouth);
+    }
+    if (tries.empty()) {
+      for (const char* fixture : {"chineroFood.png", "refriFood.png", "pepitoAlacena.png",
+                                  "cajaToallitasHumedas.png", "tacitaAlacena.png"})
+        tapping(fixture);
+    }
+    if (!tries.empty()) tries[static_cast<std::size_t>(pick(static_cast<int>(tries.size())))]();
+    // A shelf that opened is looked at, and something on it taken.
+    std::vector<Seen> shelf;
+    for (const Seen& item : cook_.look())
+      if (item.type == "menu-item" && item.visible && item.enabled &&
+          item.picture != "btnHome1.png")
+        shelf.push_back(item);
+    if (!shelf.empty())
+      tap(shelf[static_cast<std::size_t>(pick(static_cast<int>(shelf.size())))], 0.8);
+  }
+
+  LiveRun& game_;
+  Cook cook_;
+  std::mt19937 rng_;
+  double played_ = 0;
+};
+
+// Ten minutes of game time in the kitchen, from the hub and from the roster, under the
+// sanitizers of the test build. The full length runs in the suite; a longer run is
+// `KITCHEN_MONKEY_MINUTES=60 build-asan/scenario_tests --gtest_filter='KitchenMonkey.*'`.
+TEST(KitchenMonkey, TenMinutesOfARestlessChildLeaveNoCrashAndWholeSaves) {
+  const char* minutes = std::getenv("KITCHEN_MONKEY_MINUTES");
+  const double seconds = 60 * (minutes ? std::atof(minutes) : 10.0) / 2;
+  for (bool fromRoster : {false, true}) {
+    Scenario s;
+    s.fixture("kitchen/two-pets");
+    s.now("2024-05-10 09:30").ads("none");
+    LiveRun game(s);
+    for (const char* line : {"wait 1", "tap-picture btnPlay1.png", "wait 1"})
+      ASSERT_TRUE(game.ok(line)) << line;
+    if (fromRoster) {
+      ASSERT_TRUE(game.ok("tap-picture stage1.png") && game.wait(2));
+      ASSERT_TRUE(game.openCard("btnFoodSelect.png", 0));
+    } else {
+      ASSERT_TRUE(game.ok("tap-picture stage3.png") && game.wait(2));
+    }
+    RestlessChild child(game, fromRoster ? 7u : 3u);
+    const int finished = child.play(seconds);
+    std::string reached;  // how far the meals went, for a failure's message
+    for (const char* mark : {"showNubeWants", "Ya termino de darle papillas", "finishPepito",
+                             "comerCupcake", "Aqui limpio manchasLustre", "finishJugo", "Final4"})
+      reached += std::string(mark) + " " + std::to_string(game.logCount(mark)) + "; ";
+    game.screenshot(
+        (screenshotDir() / (fromRoster ? "monkey-roster.png" : "monkey-hub.png")).string());
+    const std::string errors = game.errors();
+    EXPECT_EQ(game.finish(), 0) << errors.substr(errors.size() > 4000 ? errors.size() - 4000 : 0);
+    EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos);
+    EXPECT_EQ(errors.find("runtime error"), std::string::npos);
+    EXPECT_TRUE(scenario::savesIntact(s, 2));
+    EXPECT_GE(finished, 1) << "the child never finished a meal: " << reached;
+  }
+}
 
 }  // namespace
