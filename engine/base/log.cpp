@@ -13,6 +13,7 @@ struct Sinks {
   std::vector<std::pair<int, LogSink>> list;
   int nextId = 1;
   bool toStderr = true;
+  bool debug = false;
 };
 
 Sinks& sinks() {
@@ -34,9 +35,9 @@ void logMessage(const std::string& message) {
     sink(message);
 }
 
-void log(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
+namespace {
+
+std::string formatted(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -47,8 +48,34 @@ void log(const char* format, ...) {
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(n));
   }
+  return text;
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = formatted(format, args);
   va_end(args);
   logMessage(text);
+}
+
+void logDebug(const char* format, ...) {
+  if (!sinks().debug) return;
+  va_list args;
+  va_start(args, format);
+  std::string text = formatted(format, args);
+  va_end(args);
+  logMessage(text);
+}
+
+void setDebugLogging(bool on) {
+  sinks().debug = on;
+}
+
+bool debugLogging() {
+  return sinks().debug;
 }
 
 int addLogSink(LogSink sink) {

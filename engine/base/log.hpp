@@ -10,6 +10,12 @@ namespace engine {
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logMessage(const std::string& message);
 
+// Our own tracing lines (touches, window changes): written only while debug lines are on
+// (`--log-level debug`); the game's own lines above are always written.
+void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void setDebugLogging(bool on);
+bool debugLogging();
+
 // A sink receives each message exactly as built (no prefix). Returns an id for removal.
 using LogSink = std::function<void(const std::string&)>;
 int addLogSink(LogSink sink);

@@ -31,6 +31,7 @@ HostSession::HostSession(const Options& options, ApplicationFactory factory, Hos
       lifecycle_(std::move(factory)) {}
 
 HostSession::~HostSession() {
+  setDebugLogging(false);
   Director& d = Director::getInstance();
   d.reset();
   d.setOverlayDrawer(nullptr);
@@ -59,6 +60,7 @@ bool HostSession::start(std::string& error) {
     });
   }
   captureSink_ = addLogSink([this](const std::string& line) { logLines_.push_back(line); });
+  setDebugLogging(options_.debugLog);
 
   FilePaths& paths = FilePaths::shared();
   paths.setWritablePath(options_.dataDir);
@@ -120,7 +122,12 @@ void HostSession::touchBegan(int id, Vec2 window) {
   if (touches_.count(id)) touchEnded(id, window);  // a lost end: close the old touch first
   // The bars around a letterboxed view are not the game's: a touch that starts there is
   // nobody's (one that starts in the view and wanders out is followed as usual).
-  if (p.x < 0 || p.y < 0 || p.x > view_.width || p.y > view_.height) return;
+  if (p.x < 0 || p.y < 0 || p.x > view_.width || p.y > view_.height) {
+    logDebug("touch %d began on a bar at %.0f,%.0f: ignored", id, window.x, window.y);
+    return;
+  }
+  logDebug("touch %d began at %.0f,%.0f (view %.0f,%.0f from its top-left)", id, window.x, window.y,
+           p.x, view_.height - p.y);
   if (overlay_.touchBegan(id, p, viewSize())) return;
   Touch t{id, p, p, p};
   touches_[id] = t;
@@ -133,6 +140,7 @@ void HostSession::touchMoved(int id, Vec2 window) {
   if (it == touches_.end()) return;
   it->second.previousLocation = it->second.location;
   it->second.location = toView(window);
+  logDebug("touch %d moved to %.0f,%.0f", id, window.x, window.y);
   Director::getInstance().touchesMoved({it->second});
 }
 
@@ -143,6 +151,7 @@ void HostSession::touchEnded(int id, Vec2 window) {
   if (it == touches_.end()) return;
   Touch t = it->second;
   touches_.erase(it);
+  logDebug("touch %d ended at %.0f,%.0f", id, window.x, window.y);
   t.previousLocation = t.location;
   t.location = p;
   Director::getInstance().touchesEnded({t});

@@ -95,7 +95,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
       continue;
     }
     if (name != "--data-dir" && name != "--size" && name != "--script" && name != "--now" &&
-        name != "--ads" && name != "--log" && name != "--resources" && name != "--seed") {
+        name != "--ads" && name != "--log" && name != "--log-level" && name != "--resources" &&
+        name != "--seed") {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
     }
@@ -129,6 +130,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
       o.seed = seed;
     } else if (name == "--log") {
       o.logFile = v;
+    } else if (name == "--log-level") {
+      if (v != "info" && v != "debug")
+        return fail("--log-level wants info or debug, not \"" + v + "\"");
+      o.debugLog = v == "debug";
     } else {
       resources = v;
     }
@@ -157,6 +162,8 @@ std::string usageText() {
          "  --ads all|none|off  simulated ads, for tests: always available / never available /\n"
          "                      off (the default: the game shows no advertising)\n"
          "  --log FILE          also append every log line to FILE\n"
+         "  --log-level info|debug  info: the game's own lines (default); debug: also the\n"
+         "                      host's tracing (every touch, window changes)\n"
          "  --resources DIR     where the content lives (default: resources beside the program,\n"
          "                      or share/vobi/resources of its installation)\n"
          "  --seed N            seed of the game's random choices (default: from the clock in a\n"

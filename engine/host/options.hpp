@@ -25,6 +25,7 @@ struct Options {
   // The desktop game shows no advertising: the simulated provider runs only when asked for.
   Ads::Availability ads = Ads::Availability::Off;
   std::optional<std::string> logFile;
+  bool debugLog = false;  // --log-level debug: our own tracing lines too
   std::string resourcesDir;
   // The seed of the game's random generator; without it a run in a window takes one from the
   // clock and an offscreen run takes kDefaultSeed, so scripted runs repeat exactly.

@@ -201,6 +201,32 @@ TEST(HostScript, APortraitWindowShowsALandscapeViewBetweenBars) {
   EXPECT_NEAR((*title)["y"].get<double>(), 332, 0.01);
 }
 
+// The game's own log lines always; the host's tracing of every touch only when asked for.
+TEST(HostScript, TouchesAreTracedOnlyAtTheDebugLogLevel) {
+  const std::string script = "wait 0.2\ndrag 100 100 400 300 0.5\n";
+  auto traced = [](const RunResult& r) {
+    int n = 0;
+    for (const std::string& line : r.log)
+      n += line.rfind("touch 0 moved to ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  Scenario quiet;
+  quiet.demo();
+  RunResult r = quiet.run(script);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.logged("demo launched"));
+  EXPECT_EQ(traced(r), 0);
+
+  Scenario debug;
+  debug.demo().arg("--log-level").arg("debug");
+  r = debug.run(script);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.logged("demo launched"));
+  EXPECT_TRUE(r.logged("touch 0 began at 100,100 (view 100,100 from its top-left)"));
+  EXPECT_EQ(traced(r), 30);  // one a frame for half a second
+  EXPECT_TRUE(r.logged("touch 0 ended at 400,300"));
+}
+
 TEST(HostScript, TheBackgroundStopsTimeAndTheFirstFrameBackMovesNothing) {
   Scenario s;
   s.demo();

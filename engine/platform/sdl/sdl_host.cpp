@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/log.hpp"
 #include "engine/host/host_session.hpp"
 #include "engine/host/letterbox.hpp"
 #include "engine/host/script_runner.hpp"
@@ -137,6 +138,8 @@ class Window {
   SDL_Surface* windowSurface_ = nullptr;  // SDL's, valid until the window changes
   SDL_Surface* viewSurface_ = nullptr;    // ours, when the window is not of the view's size
   bool background_ = false;
+  bool fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before full screen
   bool mouseDown_ = false;
   bool textInput_ = false;
   std::map<SDL_FingerID, int> fingers_;
@@ -244,6 +247,11 @@ void Window::adoptSurface(bool started) {
   // into the old one is lost, which is the game's lost drawing context.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   windowSurface_ = surface;
+  if (surface) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    logDebug("window %dx%d, pixels %dx%d", w, h, surface->w, surface->h);
+  }
   const bool viewSized = surface && static_cast<float>(surface->w) == view_.width &&
                          static_cast<float>(surface->h) == view_.height;
   SDL_Surface* target = surface;
@@ -287,11 +295,30 @@ void Window::present() {
 }
 
 bool Window::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    std::fprintf(stderr, "vobi: cannot switch full screen: %s\n", SDL_GetError());
-    return false;
+  // Full screen is a borderless window over the whole display, set by size and position rather
+  // than asked of a window manager: without one (a bare X server, a kiosk) such a request is
+  // never carried out while SDL believes it was, and the view would be drawn for a screen the
+  // window does not have, cropped, and never restored.
+  if (!fullscreen_) {
+    SDL_Rect desk;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &desk) != 0) {
+      std::fprintf(stderr, "vobi: cannot switch full screen: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowSize(window_, desk.w, desk.h);
+    SDL_SetWindowPosition(window_, desk.x, desk.y);
+    SDL_RaiseWindow(window_);
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
   }
+  fullscreen_ = !fullscreen_;
+  logDebug("full screen %s", fullscreen_ ? "on" : "off");
   adoptSurface(true);
   return true;
 }

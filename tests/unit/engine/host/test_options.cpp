@@ -41,10 +41,11 @@ TEST(Options, DefaultsComeFromTheEnvironmentAndTheProgramsFolder) {
 }
 
 TEST(Options, EveryOptionIsReadInBothSpellings) {
-  auto r = parseOptions({"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-",
-                         "--now", "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt",
-                         "--resources=/res", "--demo", "--seed=4294967295", "--draw-every-frame"},
-                        kEnv);
+  auto r = parseOptions(
+      {"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-", "--now",
+       "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt", "--resources=/res", "--demo",
+       "--seed=4294967295", "--draw-every-frame", "--log-level=debug"},
+      kEnv);
   ASSERT_TRUE(r.options) << r.error;
   const engine::Options& o = *r.options;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -65,6 +66,9 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_EQ(o.resourcesDir, "/res");
   EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_TRUE(o.debugLog);
+  EXPECT_FALSE(parseOptions({}, kEnv).options->debugLog);
+  EXPECT_FALSE(parseOptions({"--log-level", "info"}, kEnv).options->debugLog);
   EXPECT_FALSE(parseOptions({}, kEnv).options->seed);
   EXPECT_EQ(parseOptions({"--seed", "0"}, kEnv).options->seed, 0u);
   EXPECT_EQ(parseOptions({"--ads", "all"}, kEnv).options->ads, Ads::Availability::All);
@@ -89,6 +93,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--now", "2024-02-30 10:00"}, "--now"},
       {{"--now", "yesterday"}, "--now"},
       {{"--ads", "some"}, "--ads"},
+      {{"--log-level", "verbose"}, "--log-level"},
       {{"--seed", "-1"}, "--seed"},
       {{"--seed", "4294967296"}, "--seed"},
       {{"--seed", "12abc"}, "--seed"},
