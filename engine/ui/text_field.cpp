@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/actions.hpp"
 #include "engine/base/utf8.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/touch_shield.hpp"
 
@@ -12,6 +14,20 @@ namespace engine {
 namespace {
 
 constexpr std::uint8_t kPlaceholderOpacity = 128;
+constexpr int kCaretBlinkTag = 0x7e47;
+constexpr float kCaretBlinkSeconds = 0.5f;
+
+// The thin upright bar where typed text goes: its content box, filled in its colour.
+class Caret final : public Node {
+ public:
+  void draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) override {
+    if (alpha == 0) return;
+    const Size s = getContentSize();
+    const Color3B c = getColor();
+    renderer.fillRect(world.applyToRect({0, 0, s.width, s.height}), {c.r, c.g, c.b, alpha});
+  }
+  void describe(NodeDescription& out) const override { out.type = "caret"; }
+};
 
 bool isControl(char32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFE || cp == 0xFFFF;
@@ -45,15 +61,19 @@ std::shared_ptr<TextField> TextField::create(const std::string& placeholder,
                                              const std::string& fontName, float fontSize) {
   auto field = std::make_shared<TextField>();
   field->placeholder_ = placeholder;
-  field->label_ =
-      Label::create(placeholder, fontName, fontSize, {}, HAlign::Center, VAlign::Center);
+  field->label_->setFontName(fontName);
   field->fontSize_ = fontSize;
   field->refresh();
   return field;
 }
 
-TextField::TextField() : label_(std::make_shared<Label>()) {
-  label_->setAnchorPoint({0, 0});
+TextField::TextField() : label_(std::make_shared<Label>()), caret_(std::make_shared<Caret>()) {
+  setCascadeOpacityEnabled(true);
+  label_->setAnchorPoint({0.5f, 0.5f});
+  addChild(label_, 0);
+  caret_->setAnchorPoint({0.5f, 0.5f});
+  caret_->setVisible(false);
+  addChild(caret_, 1);
 }
 
 TextField::~TextField() {
@@ -83,6 +103,12 @@ void TextField::setAreaSize(Size area) {
   refresh();
 }
 
+void TextField::setTextInsets(float left, float right) {
+  insetLeft_ = std::max(0.0f, left);
+  insetRight_ = std::max(0.0f, right);
+  refresh();
+}
+
 void TextField::setString(const std::string& text) {
   text_ = text;
   refresh();
@@ -91,6 +117,7 @@ void TextField::setString(const std::string& text) {
 void TextField::setColor(Color3B c) {
   Node::setColor(c);
   label_->setColor(c);
+  caret_->setColor(c);
 }
 
 void TextField::refresh() {
@@ -98,21 +125,42 @@ void TextField::refresh() {
   label_->setColor(getColor());
   label_->setOpacity(empty ? kPlaceholderOpacity : 255);
   label_->setAlignment(HAlign::Center, VAlign::Center);
-  // A single line: text wider than the area is drawn at a smaller size so that it stays inside
-  // the area instead of wrapping over what lies below it.
+  // A single line: text wider than the room between the insets is drawn at a smaller size so
+  // that it stays inside instead of wrapping over what lies below it.
   label_->setDimensions({});
   label_->setFontSize(fontSize_);
   label_->setString(empty ? placeholder_ : text_);
   const bool hasArea = area_.width > 0 && area_.height > 0;
+  const float room = std::max(1.0f, area_.width - insetLeft_ - insetRight_);
   for (int i = 0; hasArea && i < 4; ++i) {
     float width = label_->getContentSize().width;
-    if (width <= area_.width || label_->getFontSize() <= 1) break;
-    label_->setFontSize(std::max(1.0f, std::floor(label_->getFontSize() * area_.width / width)));
+    if (width <= room || label_->getFontSize() <= 1) break;
+    label_->setFontSize(std::max(1.0f, std::floor(label_->getFontSize() * room / width)));
   }
   Size content = hasArea ? area_ : label_->getContentSize();
   setContentSize(content);
-  label_->setAnchorPoint({0.5f, 0.5f});
-  label_->setPosition(content.width / 2, content.height / 2);
+  const float centreX = hasArea ? insetLeft_ + room / 2 : content.width / 2;
+  label_->setPosition(centreX, content.height / 2);
+  // The caret follows the text's end; before any text it stands where the first letter will.
+  const Size shown = label_->getContentSize();
+  const float caretHeight = std::max(2.0f, std::round(shown.height * 0.7f));
+  const float caretWidth = std::max(2.0f, std::round(label_->getFontSize() * 0.06f));
+  caret_->setContentSize({caretWidth, caretHeight});
+  const float gap = caretWidth * 1.5f;
+  caret_->setPosition(empty ? centreX - shown.width / 2 - gap : centreX + shown.width / 2 + gap,
+                      content.height / 2);
+}
+
+void TextField::showCaret(bool on) {
+  stopActionByTag(kCaretBlinkTag);
+  caret_->setVisible(on);
+  if (!on) return;
+  // Shown, hidden, shown...: a steady blink that says typing goes here.
+  auto blink = RepeatForever::create(
+      Sequence::create({DelayTime::create(kCaretBlinkSeconds),
+                        CallFunc::create([this] { caret_->setVisible(!caret_->isVisible()); })}));
+  blink->setTag(kCaretBlinkTag);
+  runAction(std::move(blink));
 }
 
 void TextField::emit(int type) {
@@ -128,6 +176,7 @@ bool TextField::attachWithIME() {
   if (current == this) return true;
   if (current) current->keyboardDone();
   setKeyboardTarget(this);
+  showCaret(true);
   emit(kEventAttachWithIme);
   return true;
 }
@@ -135,6 +184,7 @@ bool TextField::attachWithIME() {
 bool TextField::detachWithIME() {
   if (keyboardTarget() != this) return false;
   releaseKeyboardTarget(this);
+  showCaret(false);
   emit(kEventDetachWithIme);
   return true;
 }
@@ -150,6 +200,7 @@ void TextField::insertText(const std::string& utf8) {
   }
   text_ += typed;
   refresh();
+  if (isAttached()) showCaret(true);  // steady while typing, blinking again after
   emit(kEventInsertText);
 }
 
@@ -158,6 +209,7 @@ void TextField::deleteBackward() {
   // The whole last character goes, never half of it (nor half of an emoji sequence).
   text_.erase(text_.size() - characterClusters(text_).back().size());
   refresh();
+  if (isAttached()) showCaret(true);
   emit(kEventDeleteBackward);
 }
 
@@ -201,10 +253,6 @@ void TextField::onExit() {
   registerTouches(false);
   detachWithIME();
   Node::onExit();
-}
-
-void TextField::draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) {
-  if (alpha > 0) label_->visit(renderer, world, alpha);
 }
 
 void TextField::describe(NodeDescription& out) const {

@@ -14,12 +14,15 @@ namespace engine {
 
 // Class representing a single-line text entry, placed by its centre.
 //
-// The text (UTF-8) is drawn centred in the area (or, without an area, the field is as large as the
-// text shown). While the text is empty the placeholder is shown instead, in the field's colour at
-// half its alpha. With the length limit on, typed text that would make the text longer than the
-// limit in code points is refused whole, and so is a joiner (U+200D) that would fill it. Typed
-// text is cleaned first: invalid UTF-8 and control characters are dropped. A backward delete
-// removes the last whole character (an emoji sequence at once).
+// The text (UTF-8) is drawn centred in the area, less its insets (or, without an area, the field
+// is as large as the text shown), at a smaller size where it would not fit. While the text is
+// empty the placeholder is shown instead, in the field's colour at half its alpha. While the field
+// has the keyboard a caret blinks where typed text goes. The text and the caret are the field's
+// children (a label and a "caret"), so a scene dump shows where they are drawn. With the length
+// limit on, typed text that would make the text longer than the limit in code points is refused
+// whole, and so is a joiner (U+200D) that would fill it. Typed text is cleaned first: invalid
+// UTF-8 and control characters are dropped. A backward delete removes the last whole character
+// (an emoji sequence at once).
 //
 // Events go to the listener after the text changed: attached, detached, text inserted (only when
 // something was inserted) and backward delete (only when something was deleted). Return or
@@ -46,6 +49,9 @@ class TextField : public Node, public KeyboardTarget, public TargetedTouchDelega
   // The box the text is centred in; (0, 0) sizes the field to the text shown.
   void setAreaSize(Size area);
   Size getAreaSize() const { return area_; }
+  // Room kept free at the area's left and right ends (a picture's rim, a pencil drawn there):
+  // the text is centred and fitted between them.
+  void setTextInsets(float left, float right);
 
   // Sets the text as given (no limit applied, no event).
   void setString(const std::string& text);
@@ -77,19 +83,21 @@ class TextField : public Node, public KeyboardTarget, public TargetedTouchDelega
 
   void onEnter() override;
   void onExit() override;
-  void draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) override;
   void describe(NodeDescription& out) const override;
 
  private:
   void refresh();
+  void showCaret(bool on);
   void emit(int type);
   bool containsWorldPoint(Vec2 world) const;
   void registerTouches(bool on);
 
   std::shared_ptr<Label> label_;
+  std::shared_ptr<Node> caret_;
   std::string text_;
   std::string placeholder_;
   Size area_;
+  float insetLeft_ = 0, insetRight_ = 0;
   float fontSize_ = 12;  // the size asked for; long text is drawn smaller to fit the area
   bool maxLengthEnabled_ = false;
   int maxLength_ = 0;

@@ -34,12 +34,7 @@ std::shared_ptr<engine::MenuItemImage> button(const char* normal, const char* pr
 }  // namespace
 
 std::shared_ptr<engine::Scene> CreateVobi::scene() {
-  auto [scene, layer] = sceneAndLayer<CreateVobi>();
-  if (layer) {
-    for (const auto& group : layer->nameGroups_)
-      scene->addChild(group);
-  }
-  return scene;
+  return sceneWithLayer<CreateVobi>();
 }
 
 CreateVobi::CreateVobi()
@@ -195,15 +190,19 @@ void CreateVobi::buildNameFields(engine::Vec2 bannerCentre, engine::Size bannerS
   auto makeField = [&](engine::Color3B colour, engine::Vec2 at) {
     auto field = engine::TextField::create("Set name here", "RifficFree-Bold.ttf", 80 * f);
     field->setAreaSize(bannerSize);
+    // The text stays inside the pill, clear of its rim and of the pencil at its right end.
+    field->setTextInsets(kNameTextLeft * f, kNameTextRight * f);
     field->setTouchEnabled(false);
     field->setString(name);
     field->setMaxLength(kNameLength);
     field->setMaxLengthEnabled(true);
     field->setColor(colour);
     field->setPosition(at);
+    // Each field in its own touch group, on the banner (z 0, added after it) and so under the
+    // option panels that slide over the banner.
     auto group = engine::Layer::create();
     group->addChild(field);
-    nameGroups_.push_back(group);
+    addChild(group, 0);
     return field;
   };
   // The black shadow first, so the white name is drawn over it.

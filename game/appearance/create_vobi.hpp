@@ -28,6 +28,10 @@ class CreateVobi : public GameScene, public engine::ScrollViewDelegate {
  public:
   // The longest name that can be typed, in characters (code points).
   static constexpr int kNameLength = 12;
+  // The room the name banner's art leaves for the text, from its left and right ends, in pixels
+  // of the unscaled picture: the pill's rim, and the rim with the pencil.
+  static constexpr float kNameTextLeft = 34;
+  static constexpr float kNameTextRight = 76;
 
   static std::shared_ptr<engine::Scene> scene();
   CreateVobi();
@@ -146,9 +150,6 @@ class CreateVobi : public GameScene, public engine::ScrollViewDelegate {
   engine::Sprite* yesNo_ = nullptr;
   engine::TextField* nameField_ = nullptr;
   engine::TextField* shadowField_ = nullptr;
-  // Each name field lives in a group of its own that scene() adds to the scene after the layer,
-  // so the name draws above everything the layer holds.
-  std::vector<std::shared_ptr<engine::Node>> nameGroups_;
 };
 
 }  // namespace game

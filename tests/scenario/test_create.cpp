@@ -581,6 +581,79 @@ TEST(CreateScene, ANameTakesTwelveCharactersAndItsShadowFollowsEveryChange) {
   EXPECT_EQ(record(s, 0).at("name"), "ÁBCDEFGHIJ");
 }
 
+// The nodes of a dump in the order they are painted: a node's children below it (z < 0), the
+// node, then the rest of its children, each list in the dump's drawing order.
+void paintOrder(const json& node, std::vector<const json*>& out) {
+  const json& children = node["children"];
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]["z"].get<int>() < 0; ++i)
+    paintOrder(children[i], out);
+  out.push_back(&node);
+  for (; i < children.size(); ++i)
+    paintOrder(children[i], out);
+}
+
+// Where `match` is first painted, or -1.
+template <typename Match>
+int paintedAt(const std::vector<const json*>& order, Match match) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (match(*order[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+double left(const json& n) {
+  return n["x"].get<double>() - n["width"].get<double>() / 2;
+}
+double right(const json& n) {
+  return n["x"].get<double>() + n["width"].get<double>() / 2;
+}
+
+// The name is written on its pill: under the option panels that slide over the pill, inside the
+// pill and clear of its pencil however long it is, with a caret while typing goes there.
+TEST(CreateScene, TheNameIsDrawnOnItsPillUnderThePanelsAndInsideItWithACaretWhileTyping) {
+  Scenario s;
+  s.fixture("create/dressed").ads("off");
+  RunResult r = s.run(openSlot(0) + kTapBanner + "backspace 4\ntype WWWWWWWWWWWW\ndump " +
+                      s.file("typing.json") + "\nkey return\ntap 228 75\nwait 0.5\ndump " +
+                      s.file("panel.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+  const json typing = s.readJson(s.file("typing.json"));
+  const json* pill =
+      findNode(typing, [](const json& n) { return n["picture"] == "bannerName3.png"; });
+  ASSERT_TRUE(pill);
+  auto nameText = [](const json& n) { return n["type"] == "label" && n["text"] == "WWWWWWWWWWWW"; };
+  const std::vector<const json*> texts = all(typing, nameText);
+  ASSERT_EQ(texts.size(), 2u);  // the name and its shadow
+  for (const json* text : texts) {
+    EXPECT_GE(left(*text), left(*pill) + 20);
+    // The pencil takes the pill's last 76 pixels (the scene is at its reference size here).
+    EXPECT_LE(right(*text), right(*pill) - 60);
+  }
+  const std::vector<const json*> carets =
+      all(typing, [](const json& n) { return n["type"] == "caret" && n["visible"] == true; });
+  ASSERT_EQ(carets.size(), 1u);  // only the name that has the keyboard, not its shadow
+  EXPECT_GT(left(*carets[0]), right(*texts[1]) - 1);
+  EXPECT_LT(right(*carets[0]), right(*pill) - 40);
+
+  const json panel = s.readJson(s.file("panel.json"));
+  EXPECT_TRUE(all(panel, [](const json& n) {
+                return n["type"] == "caret" && n["visible"] == true;
+              }).empty());
+  std::vector<const json*> order;
+  paintOrder(panel, order);
+  const int pillAt =
+      paintedAt(order, [](const json& n) { return n["picture"] == "bannerName3.png"; });
+  const int panelAt =
+      paintedAt(order, [](const json& n) { return n["picture"] == "bgbarraLateral1.png"; });
+  const int nameAt = paintedAt(order, nameText);
+  ASSERT_GE(pillAt, 0);
+  ASSERT_GE(panelAt, 0);
+  EXPECT_GT(nameAt, pillAt);
+  EXPECT_LT(nameAt, panelAt);
+}
+
 TEST(CreateScene, TheNameBannerOpensNoKeyboardWhileAPanelIsOpen) {
   Scenario s;
   s.fixture("create/dressed").ads("off");

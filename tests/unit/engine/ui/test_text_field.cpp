@@ -157,6 +157,41 @@ TEST_F(TextFieldTest, ThePlaceholderShowsInTheFieldColourAtHalfAlphaWhileTheText
   EXPECT_EQ(d.text, "Mia");
 }
 
+TEST_F(TextFieldTest, TextKeepsClearOfTheInsetsAndACaretBlinksAfterItWhileAttached) {
+  field->setTextInsets(40, 110);  // the field spans x 150 to 650: text room 190 to 540
+  field->setString("WWWWWWWWWWWW");
+  frames(1, true);
+  ASSERT_EQ(graphics_->recorder().quads.size(), 1u);
+  const DrawQuad text = graphics_->recorder().quads[0];
+  const Rect drawn = text.transform.applyToRect({0, 0, text.source.width, text.source.height});
+  EXPECT_GE(drawn.x, 190 - 1e-3);
+  EXPECT_LE(drawn.maxX(), 540 + 1e-3);
+  EXPECT_NEAR(drawn.midX(), 365, 1);
+  EXPECT_TRUE(graphics_->recorder().fills.empty());  // no caret without the keyboard
+
+  // Attached: a thin bar right after the text, shown and hidden every half second.
+  field->attachWithIME();
+  frames(1, true);
+  ASSERT_EQ(graphics_->recorder().fills.size(), 1u);
+  const Rect caret = graphics_->recorder().fills[0].rect;
+  EXPECT_GT(caret.x, drawn.maxX());
+  EXPECT_LT(caret.maxX(), 560);
+  EXPECT_LT(caret.width, caret.height / 4);
+  std::vector<bool> shown;
+  for (int half = 0; half < 4; ++half) {
+    frames(30, true);
+    shown.push_back(!graphics_->recorder().fills.empty());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+  // Typing shows it at once, after the new end; detaching takes it away.
+  keyboardTarget()->deleteBackward();
+  frames(1, true);
+  EXPECT_EQ(graphics_->recorder().fills.size(), 1u);
+  field->detachWithIME();
+  frames(40, true);
+  EXPECT_TRUE(graphics_->recorder().fills.empty());
+}
+
 TEST_F(TextFieldTest, TouchesAreOffByDefaultAndATapAttachesOnlyWhenTurnedOn) {
   tap({400, 700});
   EXPECT_EQ(keyboardTarget(), nullptr);
