@@ -245,8 +245,9 @@ void CareRoom::activeDragObject(engine::Sprite* sprite, std::optional<Vec2> poin
   onPickUp(sprite);
   sprite->runAction(engine::ScaleTo::create(0.5, heldScale(*sprite)));
 
-  toolGripped_ = point && isTouchingSprite(*point);
-  if (toolGripped_) {
+  // A tool held at any distance is held even right on its centre, where there is no offset to take.
+  toolGripped_ = point && (isTouchingSprite(*point) || offsetAtAnyDistance(*sprite));
+  if (point && isTouchingSprite(*point)) {
     touchOffset_ = sprite->getPosition() - *point;
     engine::log("touchOffset.x:%f touchOffset.y:%f", touchOffset_.x, touchOffset_.y);
   }

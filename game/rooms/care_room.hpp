@@ -97,8 +97,9 @@ class CareRoom : public GameScene {
   // --- state readable by the rooms and by tests ---
   DragState objectDragActive() const { return objectDragActive_; }
   engine::Vec2 touchOffset() const { return touchOffset_; }
-  // Whether the finger that picked the held tool up was close enough to its centre for the
-  // finger offset to be taken (isTouchingSprite at the pick-up).
+  // Whether the finger that picked the held tool up holds it: close enough to its centre for the
+  // finger offset to count (isTouchingSprite at the pick-up), or anywhere on a tool held at any
+  // distance.
   bool toolGripped() const { return toolGripped_; }
   bool hintsOn() const { return hintsOn_; }
   engine::Sprite* dragObject() const { return dragObject_.lock().get(); }

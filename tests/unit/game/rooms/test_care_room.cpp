@@ -104,6 +104,36 @@ TEST_F(BathTest, AToolGrabbedFarFromItsCentreIsPickedUpButDoesNotFollowTheFinger
   EXPECT_FLOAT_EQ(bottle->getScale(), 2);
 }
 
+TEST_F(BathTest, AToolGrabbedRightOnItsCentreFollowsTheFinger) {
+  startBath();
+  engine::Sprite* bottle = tool(BathroomVobi::kShampooTag);
+  const Vec2 home = bottle->getPosition();
+  down(home);  // no offset at all: the finger holds the bottle by its middle
+  slide(home + Vec2{-150, -100}, 0.3);
+  EXPECT_EQ(bottle->getPosition(), (home + Vec2{-150, -100}));
+  up();
+  wait(0.5);
+
+  // The big brush of the magnifier is held at any distance, its very centre included.
+  shampooStage();
+  soapStage();
+  tap(bath_->cup()->getPosition());
+  wait(0.6);
+  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
+  wait(0.6);
+  const Vec2 tip{-measured("contactCepilloBocaX.png", true),
+                 measured("contactCepilloBocaY.png", false)};
+  drag(tool(5)->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
+  wait(1.2);
+  ASSERT_EQ(bath_->teethStep(), game::TeethStep::Brushing);
+  engine::Sprite* brush = bath_->bigToothbrush();
+  const Vec2 rest = brush->getPosition();
+  down(rest);
+  slide(rest + Vec2{-80, 40}, 0.3);
+  EXPECT_EQ(brush->getPosition(), (rest + Vec2{-80, 40}));
+  up();
+}
+
 TEST_F(BathTest, LiftingTheFingerWhileAToolTravelsHomeChangesNothing) {
   startBath();
   engine::Sprite* bottle = tool(BathroomVobi::kShampooTag);
