@@ -370,21 +370,36 @@ std::string strokesSince(const LiveBath& game, std::size_t fromLine) {
          " of " + std::to_string(needed) + " needed";
 }
 
-// The bathroom reached from the hub with its demonstration pet.
-void openBathFromTheHub(LiveBath& game) {
-  for (const char* line :
-       {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage2.png", "wait 2"}) {
-    ASSERT_EQ(game.send(line), "ok") << line;
+// A bath from the hub with its demonstration pet, in a program the test starts with start().
+class BathStrokes : public ::testing::Test {
+ protected:
+  void SetUp() override { s_.ads("none"); }
+  void TearDown() override {
+    if (game_) {
+      EXPECT_EQ(game_->finish(), 0) << game_->errors();
+    }
   }
-}
+  // Starts the program and opens the bathroom; `shots` names the screenshots ("" for none).
+  void start(const std::string& shots = "") {
+    game_.emplace(s_);
+    child_.emplace(*game_, 1.0, shots);
+    for (const char* line :
+         {"wait 1", "tap-picture btnPlay1.png", "wait 1", "tap-picture stage2.png", "wait 2"}) {
+      ASSERT_EQ(game_->send(line), "ok") << line;
+    }
+  }
+  LiveBath& game() { return *game_; }
+  Child& child() { return *child_; }
 
-TEST(BathStrokes, SideToSideStrokesAcrossTheHeadLatherTheShampoo) {
-  Scenario s;
-  s.ads("none");
-  LiveBath game(s);
-  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
-  Child child(game, 1.0, "");
-  ASSERT_NO_FATAL_FAILURE(child.pourShampoo());
+  Scenario s_;
+  std::optional<LiveBath> game_;
+  std::optional<Child> child_;
+};
+
+TEST_F(BathStrokes, SideToSideStrokesAcrossTheHeadLatherTheShampoo) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  LiveBath& game = this->game();
+  ASSERT_NO_FATAL_FAILURE(child().pourShampoo());
   auto foam = find(game.dump(), "shampooSpuma0.png");
   ASSERT_TRUE(foam);
   // The finger goes down on the middle of the head and rubs side to side without lifting, in
@@ -398,15 +413,12 @@ TEST(BathStrokes, SideToSideStrokesAcrossTheHeadLatherTheShampoo) {
   ASSERT_TRUE(game.ok(heldStroke(rub, 7)));
   game.wait(0.5);
   EXPECT_TRUE(shows(game.dump(), "shampooSpuma3.png")) << strokesSince(game, before);
-  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
-TEST(BathStrokes, ASoapLandedStraightOnTheTummyAndRubbedSideToSideGoesOn) {
-  Scenario s;
-  s.ads("none");
-  LiveBath game(s);
-  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
-  Child child(game, 1.0, "");
+TEST_F(BathStrokes, ASoapLandedStraightOnTheTummyAndRubbedSideToSideGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  LiveBath& game = this->game();
+  Child& child = this->child();
   ASSERT_NO_FATAL_FAILURE(child.shampooStage());
   nlohmann::json room = game.dump();
   auto soap = find(room, "jabonera.png");
@@ -422,14 +434,11 @@ TEST(BathStrokes, ASoapLandedStraightOnTheTummyAndRubbedSideToSideGoesOn) {
   ASSERT_TRUE(game.ok(heldStroke(path, 7)));
   game.wait(1);
   EXPECT_TRUE(shows(game.dump(), "jabonCrema.png")) << strokesSince(game, before);
-  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
-TEST(BathStrokes, ABottleGrabbedOnItsCentreColumnFollowsTheFinger) {
-  Scenario s;
-  s.ads("none");
-  LiveBath game(s);
-  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+TEST_F(BathStrokes, ABottleGrabbedOnItsCentreColumnFollowsTheFinger) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  LiveBath& game = this->game();
   nlohmann::json room = game.dump();
   auto bottle = find(room, "shampoo.png");
   auto gel = find(room, "shampooGel.png");
@@ -441,16 +450,14 @@ TEST(BathStrokes, ABottleGrabbedOnItsCentreColumnFollowsTheFinger) {
                       std::to_string(gel->at.x) + " " + std::to_string(gel->at.y + 12) + " 0.8"));
   game.wait(0.7);
   EXPECT_TRUE(shows(game.dump(), "shampooGel.png")) << "the bottle stayed on the shelf";
-  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
-TEST(BathStrokes, TheTubsDucksGoWithTheTubWhenTheTowelActBegins) {
-  Scenario s;
+TEST_F(BathStrokes, TheTubsDucksGoWithTheTubWhenTheTowelActBegins) {
   // A visit whose first rinse is not held up by the giant bubble, so that the rinse duck comes.
-  s.ads("none").arg("--seed").arg("1");
-  LiveBath game(s);
-  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
-  Child child(game, 1.0, "ducks-");
+  s_.arg("--seed").arg("1");
+  ASSERT_NO_FATAL_FAILURE(start("ducks-"));
+  LiveBath& game = this->game();
+  Child& child = this->child();
   ASSERT_NO_FATAL_FAILURE(child.shampooStage());  // the first rinse always sends a duck up
   ASSERT_NO_FATAL_FAILURE(child.soapStage());
   ASSERT_NO_FATAL_FAILURE(child.teethStage());
@@ -464,21 +471,17 @@ TEST(BathStrokes, TheTubsDucksGoWithTheTubWhenTheTowelActBegins) {
   EXPECT_FALSE(shows(room, "TinaPt1.png"));  // the tub has faded
   EXPECT_FALSE(shows(room, "patoHule.png")) << "a duck floats where the tub was";
   EXPECT_FALSE(shows(room, "burbblePatoBg.png"));
-  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
-TEST(BathStrokes, TheGiantBubbleCarriesThePetUpWithinTheWindow) {
-  Scenario s;
-  s.ads("none");
-  LiveBath game(s);
-  ASSERT_NO_FATAL_FAILURE(openBathFromTheHub(game));
+TEST_F(BathStrokes, TheGiantBubbleCarriesThePetUpWithinTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(start("giant-"));
+  LiveBath& game = this->game();
   // Taps on the wall until the giant bubble comes (one chance in 8 to 49 at each touch).
   for (int i = 0; i < 300 && game.logCount("Agrega Burbble Vobi") == 0; ++i) {
     game.tap(400, 150);
     game.wait(0.05);
   }
   ASSERT_EQ(game.logCount("Agrega Burbble Vobi"), 1);
-  Child child(game, 1.0, "giant-");
   double highest = 1e9;
   for (int look = 0; look < 20; ++look) {
     const nlohmann::json room = game.dump();
@@ -487,13 +490,12 @@ TEST(BathStrokes, TheGiantBubbleCarriesThePetUpWithinTheWindow) {
     auto pet = find(room, "Pochinita.png");
     ASSERT_TRUE(pet);
     highest = std::min(highest, pet->at.y - pet->height / 2);
-    if (look == 4) child.shot("rise.png");
+    if (look == 4) child().shot("rise.png");
     game.wait(0.5);
   }
   EXPECT_GE(highest, 0) << "the pet's head left the window";
   game.wait(2);
   EXPECT_FALSE(find(game.dump(), "burbbleGigante.png"));
-  EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 
 }  // namespace

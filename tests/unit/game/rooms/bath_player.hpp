@@ -94,7 +94,8 @@ class BathTest : public RoomTest {
   }
 
   // The teeth stage up to the clean teeth in the magnifier, which is still open.
-  void brushTeethClean() {
+  // The teeth stage up to the paste on the small brush.
+  void pasteOnTheBrush() {
     tap(bath_->cup()->getPosition());
     wait(0.6);
     ASSERT_EQ(bath_->teethStep(), game::TeethStep::ToolsOut);
@@ -102,12 +103,22 @@ class BathTest : public RoomTest {
     drag(tool(4)->getPosition() + kGrip, brush->getPosition() + kGrip, 0.5);
     wait(0.6);
     ASSERT_EQ(bath_->teethStep(), game::TeethStep::PasteOnBrush);
+  }
+
+  // The teeth stage up to the magnifier open, with the big brush waiting.
+  void brushAtTheMouth() {
+    ASSERT_NO_FATAL_FAILURE(pasteOnTheBrush());
     const Vec2 tip{-measured("contactCepilloBocaX.png", true),
                    measured("contactCepilloBocaY.png", false)};
-    brush = tool(game::BathroomVobi::kToothbrushTag);
+    engine::Sprite* brush = tool(game::BathroomVobi::kToothbrushTag);
     drag(brush->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
     wait(1.2);
     ASSERT_EQ(bath_->teethStep(), game::TeethStep::Brushing);
+  }
+
+  // The teeth stage up to the clean teeth in the magnifier, which is still open.
+  void brushTeethClean() {
+    ASSERT_NO_FATAL_FAILURE(brushAtTheMouth());
     const Vec2 bigTip{-measured("contactCepilloDientesX.png", true),
                       measured("contactCepilloDientesY.png", false)};
     const Vec2 target = bath_->caries()->getPosition() - bigTip + kGrip;

@@ -181,10 +181,7 @@ TEST_F(BathTest, AReleasedSmallBrushGoesBackAsTheBrushInHandAndIsReplacedAgainWh
   startBath();
   shampooStage();
   soapStage();
-  tap(bath_->cup()->getPosition());
-  wait(0.6);
-  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
-  wait(0.6);
+  ASSERT_NO_FATAL_FAILURE(pasteOnTheBrush());
   engine::Sprite* first = tool(5);
   const Vec2 rest = first->getPosition();
   drag(rest + kGrip, rest + Vec2{-100, 100}, 0.3);

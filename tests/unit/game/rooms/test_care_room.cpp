@@ -117,15 +117,7 @@ TEST_F(BathTest, AToolGrabbedRightOnItsCentreFollowsTheFinger) {
   // The big brush of the magnifier is held at any distance, its very centre included.
   shampooStage();
   soapStage();
-  tap(bath_->cup()->getPosition());
-  wait(0.6);
-  drag(tool(4)->getPosition() + kGrip, tool(5)->getPosition() + kGrip, 0.5);
-  wait(0.6);
-  const Vec2 tip{-measured("contactCepilloBocaX.png", true),
-                 measured("contactCepilloBocaY.png", false)};
-  drag(tool(5)->getPosition() + kGrip, bath_->dentalArea()->getPosition() - tip + kGrip, 0.6);
-  wait(1.2);
-  ASSERT_EQ(bath_->teethStep(), game::TeethStep::Brushing);
+  ASSERT_NO_FATAL_FAILURE(brushAtTheMouth());
   engine::Sprite* brush = bath_->bigToothbrush();
   const Vec2 rest = brush->getPosition();
   down(rest);
