@@ -144,4 +144,11 @@ bool AdOverlay::touchEnded(int id, Vec2 p, Size view) {
   return true;
 }
 
+bool AdOverlay::backGesture() {
+  Ads& ads = Ads::shared();
+  if (!ads.isInitialised() || !ads.interstitialShowing()) return false;
+  ads.closeInterstitial();
+  return true;
+}
+
 }  // namespace engine

@@ -14,9 +14,10 @@ namespace engine {
 // upwards in the order they were shown; they swallow taps, as a real banner does. An
 // interstitial is a card over the whole window with a close button at the top right; while it
 // is up every new touch belongs to the card, and lifting a touch that began on the close button
-// closes it (Ads::closeInterstitial). A host notice (a line for the grown-up at the screen, such
-// as a link that could not be opened) shows as a strip at the top for a few seconds; it takes no
-// touch.
+// closes it (Ads::closeInterstitial); the back gesture is the card's too and closes it the same
+// way, so nothing reaches the scene hidden behind it. A host notice (a line for the grown-up at the
+// screen, such as a link that could not be opened) shows as a strip at the top for a few seconds;
+// it takes no touch.
 class AdOverlay {
  public:
   // View pixels, origin bottom-left.
@@ -30,6 +31,8 @@ class AdOverlay {
   bool touchMoved(int id);
   bool touchEnded(int id, Vec2 viewPoint, Size view);
   void clear() { owned_.clear(); }
+  // The back gesture: true when the overlay takes it (an interstitial card shows, and closes).
+  bool backGesture();
 
   void showNotice(const std::string& text, double seconds);
   // Game time passes for the notice.

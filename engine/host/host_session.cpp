@@ -193,6 +193,8 @@ bool HostSession::keyboardDone() {
 }
 
 void HostSession::escape() {
+  // A card over the window is closed first, before a text field or the scene under it hears.
+  if (overlay_.backGesture()) return;
   if (!keyboardDone()) deliverBackGesture();
 }
 

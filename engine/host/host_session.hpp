@@ -70,7 +70,8 @@ class HostSession {
   bool typeText(const std::string& utf8);
   bool backspace();
   bool keyboardDone();
-  // Escape: closes the keyboard when a field has it, otherwise the back gesture.
+  // Escape: closes an interstitial card when one shows, else the keyboard when a field has it,
+  // otherwise the back gesture.
   void escape();
 
   // F11: the window to full screen and back; false offscreen.

@@ -130,4 +130,29 @@ TEST_P(BackGesture, LeavesTheWayTheHomeButtonDoesAndOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, BackGesture, testing::ValuesIn(kCases));
 
+// While an interstitial card covers the window the back gesture is the card's: Escape closes it
+// as its close button does and the scene under it stays; the next Escape is the scene's again.
+TEST(BackGestureUnderAnAd, EscapeClosesTheCardAndLeavesTheSceneBehindItAlone) {
+  Scenario s;
+  s.fixture("bathroom/two-pets");  // ads on: the way into the bathroom shows a card
+  const std::string toBathroom = kToRoster +
+                                 "tap-picture VobieSelected.png\nwait 1\n"
+                                 "tap 1300 225\nwait 2\n";  // the create scene's bath button
+  auto step = [&](const std::string& name) {
+    return "dump " + s.file(name + ".json") + "\njournal ads " + s.file(name + "-ads.json") + "\n";
+  };
+  RunResult r = s.run(toBathroom + step("card") + "key escape\nwait 2\n" + step("closed") +
+                      "key escape\nwait 2\n" + step("left") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+  ASSERT_EQ(s.readJson(s.file("card-ads.json"))["interstitial"], "intersticial2");
+  EXPECT_EQ(sceneShown(s.readJson(s.file("card.json"))), "bathroom");
+
+  EXPECT_TRUE(s.readJson(s.file("closed-ads.json"))["interstitial"].is_null());
+  EXPECT_TRUE(r.logged("adViewDidDismissScreen: intersticial2"));
+  EXPECT_EQ(sceneShown(s.readJson(s.file("closed.json"))), "bathroom");
+
+  EXPECT_EQ(sceneShown(s.readJson(s.file("left.json"))), "roster");
+}
+
 }  // namespace
