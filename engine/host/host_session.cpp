@@ -83,7 +83,8 @@ bool HostSession::start(std::string& error) {
     clock.startAt(*options_.now);
   else if (options_.offscreen)
     clock.startAt(std::time(nullptr));
-  setUrlOpenerLogOnly(options_.offscreen);
+  // A monkey in a window must not open the desktop's browser.
+  setUrlOpenerLogOnly(options_.offscreen || options_.monkeySeconds.has_value());
   const std::uint32_t seed =
       options_.seed ? *options_.seed : (options_.offscreen ? kDefaultSeed : clockSeed());
   setLaunchSeed(seed);

@@ -96,7 +96,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     }
     if (name != "--data-dir" && name != "--size" && name != "--script" && name != "--now" &&
         name != "--ads" && name != "--log" && name != "--log-level" && name != "--resources" &&
-        name != "--seed") {
+        name != "--seed" && name != "--monkey") {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
     }
@@ -128,6 +128,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
       if (!parseSeed(v, seed))
         return fail("--seed wants a whole number from 0 to 4294967295, not \"" + v + "\"");
       o.seed = seed;
+    } else if (name == "--monkey") {
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+      if (ec != std::errc() || end != v.data() + v.size() || !(seconds > 0) || seconds > 1e6)
+        return fail("--monkey wants seconds of game time (more than 0), not \"" + v + "\"");
+      o.monkeySeconds = seconds;
     } else if (name == "--log") {
       o.logFile = v;
     } else if (name == "--log-level") {
@@ -168,6 +174,10 @@ std::string usageText() {
          "                      or share/vobi/resources of its installation)\n"
          "  --seed N            seed of the game's random choices (default: from the clock in a\n"
          "                      window, a fixed one offscreen)\n"
+         "  --monkey SECONDS    random play for SECONDS of game time (after the script, if\n"
+         "                      any): taps, buttons, strokes, fingers, back, background,\n"
+         "                      clock jumps; every frame drawn; --seed gives the same play\n"
+
          "  --demo              run the engine demonstration scene instead of the game\n";
 }
 

@@ -30,6 +30,8 @@ struct Options {
   // The seed of the game's random generator; without it a run in a window takes one from the
   // clock and an offscreen run takes kDefaultSeed, so scripted runs repeat exactly.
   std::optional<std::uint32_t> seed;
+  // Random play for this many seconds of game time (after the script, when there is one).
+  std::optional<double> monkeySeconds;
   bool demo = false;  // run the engine's demonstration instead of the game
   bool help = false;
 };

@@ -14,9 +14,10 @@ double rounded(double v, double unit) {
   return r == 0 ? 0.0 : r;  // no "-0"
 }
 
-// Appends the menu items of `node`'s subtree front to back: children drawn above the node
-// first (last drawn first), then the node, then the children drawn under it.
-void collectFrontToBack(const Node& node, const std::string& picture, bool ancestorsEnabled,
+// Appends the menu items of `node`'s subtree (those showing `picture`, or all when it is null)
+// front to back: children drawn above the node first (last drawn first), then the node, then the
+// children drawn under it.
+void collectFrontToBack(const Node& node, const std::string* picture, bool ancestorsEnabled,
                         std::vector<const Node*>& out) {
   if (!node.isVisible()) return;
   NodeDescription d;
@@ -28,10 +29,19 @@ void collectFrontToBack(const Node& node, const std::string& picture, bool ances
     ++firstAbove;
   for (std::size_t i = children.size(); i > firstAbove; --i)
     collectFrontToBack(*children[i - 1], picture, enabledHere, out);
-  if (d.type == "menu-item" && enabledHere && d.picture && *d.picture == picture)
+  if (d.type == "menu-item" && enabledHere && (!picture || (d.picture && *d.picture == *picture)))
     out.push_back(&node);
   for (std::size_t i = firstAbove; i > 0; --i)
     collectFrontToBack(*children[i - 1], picture, enabledHere, out);
+}
+
+std::vector<const Node*> collectMenuItems(const Node& root, const std::string* picture) {
+  std::vector<const Node*> out;
+  bool ancestorsVisible = true;
+  for (const Node* p = root.getParent(); p; p = p->getParent())
+    ancestorsVisible = ancestorsVisible && p->isVisible();
+  if (ancestorsVisible) collectFrontToBack(root, picture, true, out);
+  return out;
 }
 
 }  // namespace
@@ -78,12 +88,11 @@ nlohmann::ordered_json dumpNode(const Node& node, Size view, const Letterbox& sh
 }
 
 std::vector<const Node*> findMenuItemsShowing(const Node& root, const std::string& picture) {
-  std::vector<const Node*> out;
-  bool ancestorsVisible = true;
-  for (const Node* p = root.getParent(); p; p = p->getParent())
-    ancestorsVisible = ancestorsVisible && p->isVisible();
-  if (ancestorsVisible) collectFrontToBack(root, picture, true, out);
-  return out;
+  return collectMenuItems(root, &picture);
+}
+
+std::vector<const Node*> findMenuItems(const Node& root) {
+  return collectMenuItems(root, nullptr);
 }
 
 }  // namespace engine

@@ -31,5 +31,7 @@ Vec2 windowTapPoint(const Node& node, Size view, const Letterbox& box = {});
 // Visible menu items that take taps and show `picture` now, front to back (the first is the
 // one drawn on top). An ancestor that reports itself disabled (a menu) hides its items.
 std::vector<const Node*> findMenuItemsShowing(const Node& root, const std::string& picture);
+// Every visible menu item that takes taps, front to back, whatever it shows.
+std::vector<const Node*> findMenuItems(const Node& root);
 
 }  // namespace engine

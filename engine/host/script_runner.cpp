@@ -254,6 +254,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
       return true;
     case Kind::Quit:
       finished_ = true;
+      quitAsked_ = true;
       return true;
   }
   why = "unknown command";

@@ -42,6 +42,8 @@ class ScriptRunner {
   // With `mayBlock`, waits for input instead of returning Idle.
   State beforeFrame(bool mayBlock);
   int exitCode() const { return exitCode_; }
+  // Whether the script ended with quit (rather than running out of lines).
+  bool quitAsked() const { return quitAsked_; }
 
   // A batch script is checked whole before it runs: the first line that is not a command, as
   // the message to print, or nothing when every line parses.
@@ -68,6 +70,7 @@ class ScriptRunner {
   std::deque<Step> steps_;
   bool awaitingReply_ = false;
   bool finished_ = false;
+  bool quitAsked_ = false;
   int exitCode_ = 0;
   int lineNumber_ = 0;
 };

@@ -102,6 +102,7 @@ void Director::mainLoop(double dt, bool draw) {
 
 void Director::drawScene() {
   if (!graphics_) return;
+  ++framesDrawn_;
   Renderer& r = graphics_->renderer();
   r.beginFrame({0, 0, 0, 255});
   if (transition_.active) {
@@ -183,6 +184,7 @@ void Director::reset() {
   nextDeltaZero_ = false;
   gameTime_ = 0;
   frames_ = 0;
+  framesDrawn_ = 0;
 }
 
 }  // namespace engine

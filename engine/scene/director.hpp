@@ -76,6 +76,8 @@ class Director {
   // Total game time stepped so far (seconds).
   double gameTime() const { return gameTime_; }
   std::uint64_t frameCount() const { return frames_; }
+  // Frames drawn so far (a frame run without drawing, as offscreen, does not count).
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
   // Drops every scene, action, handler and update (tests; the host at exit).
   void reset();
@@ -113,6 +115,7 @@ class Director {
   std::function<void(Renderer&)> overlay_;
   double gameTime_ = 0;
   std::uint64_t frames_ = 0;
+  std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -49,10 +49,11 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 // Runs args[0] (a path, or a name found on PATH) with the other arguments, without a shell: its
 // standard input from the file `in`, its output and errors into the files `out` and `err`, in the
 // folder `cwd` (this one when empty), after `prepare` ran in the child. Its exit code, or -1 if it
-// had to be stopped after two minutes.
+// had to be stopped after `limit` (two minutes unless a long run asks for more).
 inline int runProgram(const std::vector<std::string>& args, const std::string& in,
                       const std::string& out, const std::string& err, const std::string& cwd = "",
-                      const std::function<void()>& prepare = {}) {
+                      const std::function<void()>& prepare = {},
+                      std::chrono::minutes limit = std::chrono::minutes(2)) {
   pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -72,7 +73,7 @@ inline int runProgram(const std::vector<std::string>& args, const std::string& i
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
   for (;;) {
     pid_t done = ::waitpid(pid, &status, WNOHANG);
@@ -181,6 +182,11 @@ class Scenario {
     return *this;
   }
   bool windowed() const { return windowed_; }
+  // How long a run may take before it is stopped (long runs outside the normal tests).
+  Scenario& timeLimit(std::chrono::minutes limit) {
+    limit_ = limit;
+    return *this;
+  }
   // Makes the data folder and its files read-only (or writable again) for the runs that follow,
   // as a full or locked storage does. A run as root then loses its power to override file
   // permissions, so that the folder is read-only for it too.
@@ -260,7 +266,7 @@ class Scenario {
 
   int spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
             const std::string& err) const {
-    return runProgram(args, in, out, err, "", [this] { prepareChild(); });
+    return runProgram(args, in, out, err, "", [this] { prepareChild(); }, limit_);
   }
 
   std::string root_;
@@ -272,6 +278,7 @@ class Scenario {
       {"LANG", "es_ES.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
   bool windowed_ = false;
   bool readOnly_ = false;
+  std::chrono::minutes limit_{2};
 };
 
 // The size a PNG file's bytes say it has (0 x 0 when they are not a PNG).

@@ -1,7 +1,9 @@
 // test_host.cpp: the host as a script sees it, on the engine's demonstration scene.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "scenario/scenario_driver.hpp"
 #include "scenario/scenario_harness.hpp"
@@ -170,6 +172,33 @@ TEST(HostScript, ScreenshotsArePngsOfTheViewAndRunsRepeatExactly) {
   EXPECT_EQ(shots[0], shots[1]);
   EXPECT_EQ(trees[0], trees[1]);
   EXPECT_EQ(logs[0], logs[1]);
+}
+
+// Offscreen frames are drawn only for screenshots, unless --draw-every-frame asks for every one (as a
+// window draws them): the run is the same, every frame is drawn.
+TEST(HostScript, DrawingEveryFrameOffscreenDrawsThemAllAndChangesNothingElse) {
+  std::vector<std::string> logs[2];
+  std::string shots[2];
+  for (int i = 0; i < 2; ++i) {
+    Scenario s;
+    s.demo();
+    if (i == 1) s.arg("--draw-every-frame");
+    RunResult r = s.run("wait 1\ndrag 100 100 400 300 0.5\nscreenshot " + s.file("shot.png") +
+                        "\nwait 0.5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    logs[i] = r.log;
+    shots[i] = scenario::readFile(s.file("shot.png"));
+  }
+  ASSERT_FALSE(logs[1].empty());
+  const std::string last = logs[1].back();
+  logs[1].pop_back();
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(shots[0], shots[1]);
+  // Every frame run was drawn, and the screenshot once more.
+  unsigned drawn = 0, run = 0;
+  ASSERT_EQ(std::sscanf(last.c_str(), "Frames drawn: %u of %u", &drawn, &run), 2) << last;
+  EXPECT_GE(run, 120u);
+  EXPECT_EQ(drawn, run + 1);
 }
 
 // A window taller than it is wide shows a landscape view as wide as the window, with bars

@@ -9,8 +9,10 @@
 #include <map>
 
 #include "engine/base/log.hpp"
+#include "engine/host/host_hooks.hpp"
 #include "engine/host/host_session.hpp"
 #include "engine/host/letterbox.hpp"
+#include "engine/host/monkey.hpp"
 #include "engine/host/script_runner.hpp"
 #include "engine/platform/sdl/sdl_audio_backend.hpp"
 #include "engine/platform/sdl/sdl_graphics.hpp"
@@ -80,13 +82,27 @@ int runOffscreen(const Options& options, const ApplicationFactory& factory) {
     std::string error;
     if (!session.start(error)) {
       code = startFailure(error);
-    } else if (!input.lines) {
-      session.frame(kScriptFrame, options.drawEveryFrame);
     } else {
-      ScriptRunner runner(session, *input.lines, input.mode, stdout);
-      while (runner.beforeFrame(true) == ScriptRunner::State::RunFrame)
+      bool quit = false;
+      if (input.lines) {
+        ScriptRunner runner(session, *input.lines, input.mode, stdout);
+        while (runner.beforeFrame(true) == ScriptRunner::State::RunFrame)
+          session.frame(kScriptFrame, options.drawEveryFrame);
+        code = runner.exitCode();
+        quit = runner.quitAsked();
+      } else if (!options.monkeySeconds) {
         session.frame(kScriptFrame, options.drawEveryFrame);
-      code = runner.exitCode();
+      }
+      if (options.monkeySeconds && code == 0 && !quit) {
+        Monkey monkey(session, *options.monkeySeconds, launchSeed());
+        while (monkey.beforeFrame())
+          session.frame(kScriptFrame, true);
+      }
+      if (options.drawEveryFrame) {
+        const Director& d = Director::getInstance();
+        log("Frames drawn: %llu of %llu", static_cast<unsigned long long>(d.framesDrawn()),
+            static_cast<unsigned long long>(d.frameCount()));
+      }
     }
   }
   SDL_Quit();
@@ -375,8 +391,9 @@ void Window::followKeyboard() {
     SDL_StopTextInput();
 }
 
-// The frame loop of a window, until it is closed or the script ends; returns the exit code.
-int runFrames(Window& window, HostSession& session, ScriptRunner* runner) {
+// The frame loop of a window, until it is closed or the script and then the monkey (when there
+// is one) end; returns the exit code.
+int runFrames(Window& window, HostSession& session, ScriptRunner* runner, Monkey* monkey) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   auto seconds = [ticks] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks; };
   double last = seconds();
@@ -386,8 +403,15 @@ int runFrames(Window& window, HostSession& session, ScriptRunner* runner) {
     bool scripted = false;
     if (runner) {
       ScriptRunner::State state = runner->beforeFrame(false);
-      if (state == ScriptRunner::State::Finished) return runner->exitCode();
+      if (state == ScriptRunner::State::Finished) {
+        if (!monkey || runner->exitCode() != 0 || runner->quitAsked()) return runner->exitCode();
+        runner = nullptr;  // the monkey takes over
+      }
       scripted = state == ScriptRunner::State::RunFrame;
+    }
+    if (!runner && monkey) {
+      if (!monkey->beforeFrame()) return 0;
+      scripted = true;
     }
     window.followKeyboard();
     double now = seconds();
@@ -452,7 +476,10 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
         std::unique_ptr<ScriptRunner> runner;
         if (input.lines)
           runner = std::make_unique<ScriptRunner>(session, *input.lines, input.mode, stdout);
-        code = runFrames(window, session, runner.get());
+        std::unique_ptr<Monkey> monkey;
+        if (options.monkeySeconds)
+          monkey = std::make_unique<Monkey>(session, *options.monkeySeconds, launchSeed());
+        code = runFrames(window, session, runner.get(), monkey.get());
       }
     }
     Audio::shared().setBackend(nullptr);

@@ -44,7 +44,7 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   auto r = parseOptions(
       {"--data-dir", "/tmp/d", "--size=800x600", "--offscreen", "--script", "-", "--now",
        "2024-03-05 07:08:09", "--ads=none", "--log", "/tmp/l.txt", "--resources=/res", "--demo",
-       "--seed=4294967295", "--draw-every-frame", "--log-level=debug"},
+       "--seed=4294967295", "--draw-every-frame", "--log-level=debug", "--monkey", "90.5"},
       kEnv);
   ASSERT_TRUE(r.options) << r.error;
   const engine::Options& o = *r.options;
@@ -69,6 +69,8 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_TRUE(o.debugLog);
   EXPECT_FALSE(parseOptions({}, kEnv).options->debugLog);
   EXPECT_FALSE(parseOptions({"--log-level", "info"}, kEnv).options->debugLog);
+  EXPECT_EQ(o.monkeySeconds, 90.5);
+  EXPECT_FALSE(parseOptions({}, kEnv).options->monkeySeconds);
   EXPECT_FALSE(parseOptions({}, kEnv).options->seed);
   EXPECT_EQ(parseOptions({"--seed", "0"}, kEnv).options->seed, 0u);
   EXPECT_EQ(parseOptions({"--ads", "all"}, kEnv).options->ads, Ads::Availability::All);
@@ -98,6 +100,9 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--seed", "4294967296"}, "--seed"},
       {{"--seed", "12abc"}, "--seed"},
       {{"--seed"}, "--seed needs a value"},
+      {{"--monkey", "0"}, "--monkey"},
+      {{"--monkey", "-5"}, "--monkey"},
+      {{"--monkey", "soon"}, "--monkey"},
       {{"--script="}, "--script"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--offscreen=yes"}, "--offscreen"},
