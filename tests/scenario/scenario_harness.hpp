@@ -266,7 +266,8 @@ class Scenario {
 
   int spawn(const std::vector<std::string>& args, const std::string& in, const std::string& out,
             const std::string& err) const {
-    return runProgram(args, in, out, err, "", [this] { prepareChild(); }, limit_);
+    return runProgram(
+        args, in, out, err, "", [this] { prepareChild(); }, limit_);
   }
 
   std::string root_;

@@ -174,8 +174,8 @@ TEST(HostScript, ScreenshotsArePngsOfTheViewAndRunsRepeatExactly) {
   EXPECT_EQ(logs[0], logs[1]);
 }
 
-// Offscreen frames are drawn only for screenshots, unless --draw-every-frame asks for every one (as a
-// window draws them): the run is the same, every frame is drawn.
+// Offscreen frames are drawn only for screenshots, unless --draw-every-frame asks for every one (as
+// a window draws them): the run is the same, every frame is drawn.
 TEST(HostScript, DrawingEveryFrameOffscreenDrawsThemAllAndChangesNothingElse) {
   std::vector<std::string> logs[2];
   std::string shots[2];
