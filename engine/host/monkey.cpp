@@ -32,6 +32,12 @@ const char* const kTyped[] = {"a",   "Z",        "ñ",
 // Clock moves: the hours and days of real life, and a clock set a year off either way.
 const double kClockHours[] = {1, 3, 7, 13, 25, 49, 24 * 3, 24 * 8, -1, -25, -24 * 360, 24 * 360};
 
+std::string pictureOf(const Node& node) {
+  NodeDescription d;
+  node.describe(d);
+  return d.picture.value_or("");
+}
+
 std::string readableName(const Node& node) {
   const char* raw = typeid(node).name();
   int status = 0;
@@ -161,8 +167,15 @@ void Monkey::tapAButton() {
     std::vector<const Node*> buttons;
     if (scene) buttons = findMenuItems(*scene);
     if (buttons.empty()) return tapAnywhere();
-    p = session_.tapPoint(
-        *buttons[static_cast<std::size_t>(between(0, static_cast<int>(buttons.size()) - 1))]);
+    // Curious half of the time: the button it has pressed least, so that it goes on to places
+    // it has not seen rather than back and forth between two.
+    std::size_t chosen = static_cast<std::size_t>(between(0, static_cast<int>(buttons.size()) - 1));
+    if (between(0, 1) == 0) {
+      for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (pressed_[pictureOf(*buttons[i])] < pressed_[pictureOf(*buttons[chosen])]) chosen = i;
+    }
+    ++pressed_[pictureOf(*buttons[chosen])];
+    p = session_.tapPoint(*buttons[chosen]);
   }
   steps_.push_back({1, [this, p] { session_.touchBegan(0, p); }});
   steps_.push_back({1, [this, p] { session_.touchEnded(0, p); }});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ namespace engine {
 // back, moves the clock (hours, days, a year, either way) and loses the drawing context now and
 // then. The same seed gives the same play. Its random numbers are its own: the game's generator
 // is never touched.
+//
+// Half of its button presses go to the button it has pressed least, so that it travels on.
 //
 // The driver calls beforeFrame() before every frame and runs a frame of 1/60 s (drawn) while it
 // returns true. Every scene the monkey reaches is logged once ("Monkey: scene <name>"); at the
@@ -61,6 +64,7 @@ class Monkey {
   bool background_ = false;
   std::deque<Step> steps_;
   std::set<std::string> scenes_;
+  std::map<std::string, int> pressed_;  // button picture -> times the monkey pressed it
   const void* lastScene_ = nullptr;
   double seconds_;
 };

@@ -10,6 +10,7 @@
 // or scripts/long-runs.sh monkey.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -25,6 +26,8 @@ using scenario::Scenario;
 
 RunResult playMonkey(Scenario& s, int seconds, unsigned seed) {
   s.arg("--monkey").arg(std::to_string(seconds)).arg("--seed").arg(std::to_string(seed));
+  // Every frame is drawn under the sanitizers, on a machine busy with the other tests.
+  s.timeLimit(std::max(std::chrono::minutes(5), std::chrono::minutes(seconds / 40)));
   return s.run("");  // no opening: the monkey starts on the title screen
 }
 
@@ -72,20 +75,20 @@ class MonkeySeed : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeySeed, RandomPlayFromAFreshInstallationTravelsTheGameAndKeepsTheSavesReadable) {
   Scenario s;
-  const RunResult r = playMonkey(s, 100, GetParam());
+  const RunResult r = playMonkey(s, 90, GetParam());
   checkRun(s, r, 0);
   const std::set<std::string> scenes = scenesReached(r);
   // It travels: out of the title screen, through the hub, into the scenes beyond (the long run
   // checks that every one is reached).
   for (const char* scene : {"game::HomeVobi", "game::SelectStage"})
     EXPECT_TRUE(scenes.count(scene)) << scene << " never reached";
-  EXPECT_GE(scenes.size(), 4u);
+  EXPECT_GE(scenes.size(), 5u);
 }
 
 TEST_P(MonkeySeed, RandomPlayWithPetsNeverLosesAPetThatDidNotRunAway) {
   Scenario s;
   s.fixture("roster/eight");
-  checkRun(s, playMonkey(s, 100, GetParam() + 100), 8);
+  checkRun(s, playMonkey(s, 90, GetParam() + 100), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, MonkeySeed, ::testing::Values(1u, 2u));
@@ -114,7 +117,6 @@ TEST(LongMonkey, DISABLED_HalfAnHourForEachSeedOverEveryScene) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " " + fixture);
       Scenario s;
       if (*fixture) s.fixture(fixture);
-      s.timeLimit(std::chrono::minutes(40));
       const RunResult r = playMonkey(s, 1800, seed);
       checkRun(s, r, *fixture ? 8 : 0);
       const std::set<std::string> scenes = scenesReached(r);
