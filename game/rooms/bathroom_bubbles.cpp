@@ -146,14 +146,14 @@ void BathroomVobi::addBurbbleVobi() {
                            petHome_ + Vec2{-measureX("sepadorburbbleGiganteX.png"),
                                            -measureY("sepadorburbbleGiganteY.png")},
                            2);
-  // The giant bubble rises until its top meets the window's top, where it pops: the pet it
-  // carries stays in sight, and within reach of a tap, all the way up.
-  const float bubbleHalfHeight = onScreenSize(*giantBubble_).height / 2;
-  const float top = std::max(giantBubble_->getPositionY(), winSize.height - bubbleHalfHeight);
-  // The bubble's rise fixes the time; the pet rises with it over the same time.
-  const int rise = riseAndSpin(giantBubble_, giantBubble_, top, [this] { finishBurbbleVobi(); });
+  // The giant bubble carries the pet off: it rises right out of the window, where it pops and
+  // the pet comes back down with a splash (unless a tap pops it first).
+  const float outOfTheWindow = winSize.height + onScreenSize(*giantBubble_).height / 2;
+  // The bubble's rise fixes the time; the pet rises with it over the same time, inside it.
+  const int rise =
+      riseAndSpin(giantBubble_, giantBubble_, outOfTheWindow, [this] { finishBurbbleVobi(); });
   pet->runAction(engine::MoveTo::create(
-      rise, {pet->getPositionX(), top + measureY("sepadorburbbleGiganteY.png")}));
+      rise, {pet->getPositionX(), outOfTheWindow + measureY("sepadorburbbleGiganteY.png")}));
 }
 
 void BathroomVobi::finishBurbbleVobi() {

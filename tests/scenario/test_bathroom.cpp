@@ -473,29 +473,37 @@ TEST_F(BathStrokes, TheTubsDucksGoWithTheTubWhenTheTowelActBegins) {
   EXPECT_FALSE(shows(room, "burbblePatoBg.png"));
 }
 
-TEST_F(BathStrokes, TheGiantBubbleCarriesThePetUpWithinTheWindow) {
+TEST_F(BathStrokes, TheGiantBubbleCarriesThePetOffAndBringsItHome) {
   ASSERT_NO_FATAL_FAILURE(start("giant-"));
   LiveBath& game = this->game();
+  auto home = find(game.dump(), "Pochinita.png");
+  ASSERT_TRUE(home);
   // Taps on the wall until the giant bubble comes (one chance in 8 to 49 at each touch).
   for (int i = 0; i < 300 && game.logCount("Agrega Burbble Vobi") == 0; ++i) {
     game.tap(400, 150);
     game.wait(0.05);
   }
   ASSERT_EQ(game.logCount("Agrega Burbble Vobi"), 1);
-  double highest = 1e9;
+  double highest = home->at.y;
+  // Left alone, the bubble carries the pet up and off the top of the window (the rise takes 3
+  // to 8 s) ...
   for (int look = 0; look < 20; ++look) {
     const nlohmann::json room = game.dump();
-    auto bubble = find(room, "burbbleGigante.png");
-    if (!bubble) break;  // it has popped
+    if (!find(room, "burbbleGigante.png")) break;  // it has popped
     auto pet = find(room, "Pochinita.png");
     ASSERT_TRUE(pet);
     highest = std::min(highest, pet->at.y - pet->height / 2);
     if (look == 4) child().shot("rise.png");
     game.wait(0.5);
   }
-  EXPECT_GE(highest, 0) << "the pet's head left the window";
+  EXPECT_LT(highest, 0) << "the pet was never carried off the top";
+  // ... then pops by itself, and the pet falls home with a splash.
   game.wait(2);
-  EXPECT_FALSE(find(game.dump(), "burbbleGigante.png"));
+  const nlohmann::json room = game.dump();
+  EXPECT_FALSE(find(room, "burbbleGigante.png"));
+  auto back = find(room, "Pochinita.png");
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->at.y, home->at.y, 1);
 }
 
 }  // namespace
