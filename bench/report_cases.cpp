@@ -27,6 +27,11 @@ class Script {
     return line("drag " + number(s.x) + " " + number(s.y) + " " + number(s.x + dx * f_) + " " +
                 number(s.y + dy * f_) + " " + number(seconds));
   }
+  // From one spot to another, both in window pixels.
+  Script& dragSpots(const Driver::Spot& from, const Driver::Spot& to, double seconds) {
+    return line("drag " + number(from.x) + " " + number(from.y) + " " + number(to.x) + " " +
+                number(to.y) + " " + number(seconds));
+  }
   operator std::string() const { return text_.str(); }
 
  private:
@@ -148,6 +153,108 @@ void bubblesAndGiantBubble(Driver& d) {
   d.measure(Script(d).wait(3));
 }
 
+// The kitchen from the hub, for the pet of the day.
+void toKitchen(Driver& d) {
+  toHub(d);
+  d.play(Script(d).tapPicture("stage3.png").wait(2));
+}
+
+// The picture of the wants cloud's icon once it shows (one of `icons`).
+std::string wanted(Driver& d, const std::vector<std::string>& icons) {
+  for (int i = 0; i < 80; ++i) {
+    for (const std::string& icon : icons)
+      if (d.find(icon)) return icon;
+    d.play(Script(d).wait(0.1));
+  }
+  throw std::runtime_error("the kitchen's wants cloud shows nothing");
+}
+
+std::vector<std::string> numbered(const std::string& base, int from, int to) {
+  std::vector<std::string> names;
+  for (int i = from; i <= to; ++i)
+    names.push_back(base + std::to_string(i) + ".png");
+  return names;
+}
+
+// A spoon held at its right-hand end, dragged so that its tip (a marker `tip` wide) ends on
+// `target`.
+void spoonTipTo(Driver& d, const std::string& spoon, const std::string& tip, Driver::Spot target) {
+  const Driver::Spot s = need(d, spoon);
+  const auto marker = d.find(tip, true);
+  if (!marker) throw std::runtime_error("no tip marker " + tip);
+  d.play(Script(d)
+             .dragSpots({s.x + s.width * 0.4, s.y},
+                        {target.x + s.width * 1.2 - marker->width / 2, target.y}, 0.5)
+             .wait(0.7));
+}
+
+// A whole meal served up to the cup at the pet's mouth: the wanted jar and four spoonfuls,
+// carton milk, a cupcake, the face wiped, the wanted juice.
+void mealToTheLastDrink(Driver& d) {
+  auto topRight = [](const Driver::Spot& v) {
+    return Driver::Spot{v.x + v.width / 2 - 10, v.y - v.height / 2 + 10};
+  };
+  std::vector<std::string> jars = numbered("nubePapilla", 0, 2);
+  const std::vector<std::string> papiricas = numbered("nubePapirica", 0, 3);
+  jars.insert(jars.end(), papiricas.begin(), papiricas.end());
+  const std::string jar = wanted(d, jars).substr(4);  // "nubePapilla1.png" -> "Papilla1.png"
+  d.play(Script(d)
+             .tapAt(need(d, "chineroFood.png"))
+             .wait(1)
+             .tapPicture(std::string(1, static_cast<char>(jar[0] + 'a' - 'A')) + jar.substr(1))
+             .wait(0.6)
+             .tapPicture("cucharaAlacena.png")
+             .wait(3.5));
+  for (int n = 0; n < 4; ++n) {
+    const Driver::Spot open = need(d, "papiricaSinFood.png");
+    spoonTipTo(d, "cucharaPapilla.png", "contactCucharaPapilla.png",
+               {open.x, open.y - open.height * 0.4});
+    spoonTipTo(d, "cucharaPapilla.png", "contactCucharaPapilla.png", need(d, "mouthFood.png"));
+  }
+  d.play(Script(d).wait(2.5));
+  wanted(d, {"nubePepito.png"});
+  d.play(Script(d).tapAt(need(d, "pepitoAlacena.png")).wait(1.4));
+  d.play(Script(d).tapAt(need(d, "nubeFood3.png")).wait(1.2));  // the carton's cloud
+  d.play(Script(d).tapAt(need(d, "refriFood.png")).wait(1).tapPicture("jugoLeche.png").wait(1.5));
+  d.play(Script(d)
+             .dragSpots(need(d, "jugoLeche.png"), topRight(need(d, "pepitoVacioPt1.png")), 0.6)
+             .wait(3.3));
+  d.play(Script(d).tapAt(need(d, "pepitoMamila.png")).wait(1.2));
+  d.play(Script(d).dragSpots(need(d, "pepitoVacioPt1.png"), need(d, "mouthFood.png"), 0.7).wait(5));
+  wanted(d, numbered("nubeCupcakeBase", 0, 3));
+  d.play(Script(d).tapAt(need(d, "refriFood.png")).wait(1));
+  // The sixth cupcake: its shelf sprite goes, so tag 6 then names the one on the tray.
+  const auto sixth = d.findTagged(6, "cupcakeDeco");
+  if (!sixth) throw std::runtime_error("no cupcakes in the fridge");
+  d.play(Script(d).tapAt(*sixth).wait(2.5));
+  const auto cupcake = d.findTagged(6, "cupcakeBase");
+  if (!cupcake) throw std::runtime_error("no cupcake on the tray");
+  d.play(Script(d).dragSpots(*cupcake, need(d, "mouthFood.png"), 0.6).wait(5.5));
+  d.play(Script(d).tapAt(need(d, "cajaToallitasHumedas.png")).wait(1.2));
+  const Driver::Spot mouth = need(d, "mouthFood.png");
+  Script rub(d);
+  rub.dragSpots(need(d, "toallitaHumeda.png"), mouth, 0.5);
+  for (int i = 0; i < 10; ++i)
+    rub.dragSpots(mouth, {mouth.x + (i % 2 ? -80 : 80) * d.scale(), mouth.y}, 0.25);
+  d.play(rub.wait(3));
+  const std::string juice = wanted(d, numbered("nubeJugo", 1, 6));
+  const char* const cartons[] = {"",
+                                 "jugoFresa.png",
+                                 "jugoBanana.png",
+                                 "jugoManzana.png",
+                                 "jugoUva.png",
+                                 "jugoNaranja.png",
+                                 "jugoArandano.png"};
+  const std::string carton = cartons[juice[8] - '0'];
+  d.play(Script(d).tapAt(need(d, "refriFood.png")).wait(1).tapPicture(carton).wait(1.5));
+  d.play(Script(d).tapAt(need(d, "tacitaAlacena.png")).wait(1.6));
+  d.play(
+      Script(d).dragSpots(need(d, carton), topRight(need(d, "tacitaMesaPt1.png")), 0.6).wait(3.5));
+  d.play(Script(d).tapAt(need(d, "tacitaMesaPt3.png")).wait(1.3));
+  d.play(Script(d).dragSpots(need(d, "tacitaMesaPt1.png"), need(d, "mouthFood.png"), 0.6));
+  if (d.logCount("Tacita toco la boca") == 0) throw std::runtime_error("the meal got stuck");
+}
+
 }  // namespace
 
 const std::vector<Case>& cases() {
@@ -180,6 +287,21 @@ const std::vector<Case>& cases() {
       {"bathroom, soap going on", "bathroom/two-pets", toBathroom, soapGoingOn},
       {"bathroom, bubbles + giant pet bubble", "bathroom/two-pets", toBathroom,
        bubblesAndGiantBubble},
+      {"kitchen, pantry shelf open", "kitchen/two-pets", toKitchen,
+       [](Driver& d) {
+         // The shelf panel over the whole room, the hint pulsing on the wanted jar.
+         d.measure(Script(d).tapAt(need(d, "chineroFood.png")).wait(3));
+       }},
+      {"kitchen, finale and finish", "kitchen/two-pets",
+       [](Driver& d) {
+         toKitchen(d);
+         mealToTheLastDrink(d);
+       },
+       [](Driver& d) {
+         // The pet drinks, the finale's veil and sparkles, then the finish's fireworks,
+         // hearts, confetti and congratulation.
+         d.measure(Script(d).wait(9));
+       }},
       {"memory, hard grid", "", toMemoryHard,
        [](Driver& d) {
          // Two pairs of cards turned and turned back.

@@ -151,11 +151,25 @@ void Driver::run(const std::string& script, bool measuring) {
 }
 
 std::optional<Driver::Spot> Driver::find(const std::string& picture, bool hiddenToo) {
+  return findWhere([&](const nlohmann::ordered_json& n) {
+    return n["picture"].is_string() && n["picture"].get<std::string>() == picture &&
+           (hiddenToo || n["visible"].get<bool>());
+  });
+}
+
+std::optional<Driver::Spot> Driver::findTagged(int tag, const std::string& prefix) {
+  return findWhere([&](const nlohmann::ordered_json& n) {
+    return n["tag"] == tag && n["visible"].get<bool>() && n["picture"].is_string() &&
+           n["picture"].get<std::string>().rfind(prefix, 0) == 0;
+  });
+}
+
+std::optional<Driver::Spot> Driver::findWhere(
+    const std::function<bool(const nlohmann::ordered_json&)>& match) {
   std::optional<Spot> found;
   auto visit = [&](const auto& self, const nlohmann::ordered_json& n) -> void {
     if (found) return;
-    if (n["picture"].is_string() && n["picture"].get<std::string>() == picture &&
-        (hiddenToo || n["visible"].get<bool>())) {
+    if (match(n)) {
       found = Spot{n["x"].get<double>(), n["y"].get<double>(), n["width"].get<double>(),
                    n["height"].get<double>()};
       return;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ class Driver {
     double x = 0, y = 0, width = 0, height = 0;
   };
   std::optional<Spot> find(const std::string& picture, bool hiddenToo = false);
+  // The first visible node with tag `tag` whose picture begins with `prefix`.
+  std::optional<Spot> findTagged(int tag, const std::string& prefix);
   int logCount(const std::string& text) const;
 
   const std::vector<FrameSample>& measured() const { return measured_; }
@@ -77,6 +80,7 @@ class Driver {
   class Lines;
   class Backend;
   void run(const std::string& script, bool measuring);
+  std::optional<Spot> findWhere(const std::function<bool(const nlohmann::ordered_json&)>& match);
 
   double scale_;
   std::unique_ptr<engine::SdlGraphics> graphics_;
