@@ -12,6 +12,7 @@
 #include "engine/data/preferences.hpp"
 #include "engine/host/host_hooks.hpp"
 #include "engine/host/scene_dump.hpp"
+#include "engine/host/script.hpp"
 #include "engine/scene/animation.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/keyboard.hpp"
@@ -109,6 +110,7 @@ void HostSession::frame(double dt, bool draw) {
   }
   overlay_.advance(dt);
   Ads::shared().deliverPendingEvents();
+  if (recorder_) recorder_->frame();
   Director::getInstance().mainLoop(dt, draw);
   LocalClock::shared().advance(dt);
 }
@@ -119,8 +121,9 @@ Vec2 HostSession::toView(Vec2 window) const {
 }
 
 void HostSession::touchBegan(int id, Vec2 window) {
+  if (recorder_) recorder_->touch("down", id, window);
   Vec2 p = toView(window);
-  if (touches_.count(id)) touchEnded(id, window);  // a lost end: close the old touch first
+  if (held_.count(id)) endTouch(id, window);  // a lost end: close the old touch first
   // The bars around a letterboxed view are not the game's: a touch that starts there is
   // nobody's (one that starts in the view and wanders out is followed as usual).
   if (p.x < 0 || p.y < 0 || p.x > view_.width || p.y > view_.height) {
@@ -129,6 +132,7 @@ void HostSession::touchBegan(int id, Vec2 window) {
   }
   logDebug("touch %d began at %.0f,%.0f (view %.0f,%.0f from its top-left)", id, window.x, window.y,
            p.x, view_.height - p.y);
+  held_[id] = window;
   if (overlay_.touchBegan(id, p, viewSize())) return;
   Touch t{id, p, p, p};
   touches_[id] = t;
@@ -136,6 +140,10 @@ void HostSession::touchBegan(int id, Vec2 window) {
 }
 
 void HostSession::touchMoved(int id, Vec2 window) {
+  if (recorder_) recorder_->touch("move", id, window);
+  auto held = held_.find(id);
+  if (held == held_.end()) return;
+  held->second = window;
   if (overlay_.touchMoved(id)) return;
   auto it = touches_.find(id);
   if (it == touches_.end()) return;
@@ -146,6 +154,12 @@ void HostSession::touchMoved(int id, Vec2 window) {
 }
 
 void HostSession::touchEnded(int id, Vec2 window) {
+  if (recorder_) recorder_->touch("up", id, window);
+  endTouch(id, window);
+}
+
+void HostSession::endTouch(int id, Vec2 window) {
+  if (held_.erase(id) == 0) return;
   Vec2 p = toView(window);
   if (overlay_.touchEnded(id, p, viewSize())) return;
   auto it = touches_.find(id);
@@ -159,16 +173,15 @@ void HostSession::touchEnded(int id, Vec2 window) {
 }
 
 void HostSession::endAllTouches() {
-  overlay_.clear();
-  std::vector<Touch> all;
-  for (auto& [id, t] : touches_)
-    all.push_back(t);
-  touches_.clear();
-  if (!all.empty()) Director::getInstance().touchesEnded(all);
+  // One by one, so that every handler sees each finger's end as it would see it lift.
+  const std::map<int, Vec2> held = held_;
+  for (const auto& [id, window] : held)
+    touchEnded(id, window);
 }
 
 bool HostSession::typeText(const std::string& utf8) {
   if (!keyboardTarget()) return false;
+  if (recorder_) recorder_->typed(utf8);
   // One character at a time, as keys arrive, so that a length limit sees each of them. An
   // emoji sequence comes whole, as a keyboard sends it.
   for (std::string_view character : characterClusters(utf8)) {
@@ -182,11 +195,18 @@ bool HostSession::typeText(const std::string& utf8) {
 bool HostSession::backspace() {
   KeyboardTarget* target = keyboardTarget();
   if (!target) return false;
+  if (recorder_) recorder_->command("backspace");
   target->deleteBackward();
   return true;
 }
 
 bool HostSession::keyboardDone() {
+  if (!keyboardTarget()) return false;
+  if (recorder_) recorder_->command("key return");
+  return closeKeyboard();
+}
+
+bool HostSession::closeKeyboard() {
   KeyboardTarget* target = keyboardTarget();
   if (!target) return false;
   target->keyboardDone();
@@ -194,28 +214,53 @@ bool HostSession::keyboardDone() {
 }
 
 void HostSession::escape() {
+  if (recorder_) recorder_->command("key escape");
   // A card over the window is closed first, before a text field or the scene under it hears.
   if (overlay_.backGesture()) return;
-  if (!keyboardDone()) deliverBackGesture();
+  if (!closeKeyboard()) deliverBackGesture();
+}
+
+bool HostSession::toggleFullscreen() {
+  if (!backend_.toggleFullscreen()) return false;
+  if (recorder_) recorder_->comment("key f11: full screen or back, the window's own");
+  return true;
 }
 
 void HostSession::enterBackground() {
   endAllTouches();
+  if (recorder_) recorder_->command("background");
   lifecycle_.enterBackground();
 }
 
 void HostSession::enterForeground() {
+  if (recorder_) recorder_->command("foreground");
   lifecycle_.enterForeground();
 }
 
 void HostSession::contextLost() {
+  if (recorder_) recorder_->comment("the window's drawing context was re-created");
   log("Drawing context re-created: pictures reloaded");
   lifecycle_.nativeStart(static_cast<int>(view_.width), static_cast<int>(view_.height));
 }
 
 bool HostSession::screenshot(const std::string& path, std::string& error) {
+  if (recorder_) recorder_->command("screenshot " + scriptWord(path));
   Director::getInstance().drawScene();
   return backend_.savePng(path, window_, shown_, error);
+}
+
+void HostSession::recordCommand(const std::string& line) {
+  if (recorder_) recorder_->command(line);
+}
+
+bool HostSession::recordedScreenshot(std::string& written, std::string& error) {
+  if (!recorder_) return false;
+  const ScriptRecorder::Shot shot = recorder_->nextShot();
+  recorder_->command("screenshot " + scriptWord(shot.name));
+  Director::getInstance().drawScene();
+  if (!backend_.savePng(shot.file, window_, shown_, error)) return false;
+  written = shot.file;
+  return true;
 }
 
 nlohmann::ordered_json HostSession::dump() const {

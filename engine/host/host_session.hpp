@@ -13,6 +13,7 @@
 #include "engine/host/application.hpp"
 #include "engine/host/letterbox.hpp"
 #include "engine/host/options.hpp"
+#include "engine/host/script_recorder.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/touch.hpp"
 
@@ -43,6 +44,9 @@ class HostBackend {
 // The window has the size the options give; the game's view is the landscape view of that
 // window (see landscapeView), shown letterboxed where the two differ. Everything that speaks
 // to a player or a script (touches, tap points, dumps, screenshots) is in window pixels.
+//
+// With a recorder attached, everything that reaches the game through the session is written
+// as the script command that does the same (see ScriptRecorder), and every frame is counted.
 class HostSession {
  public:
   HostSession(const Options& options, ApplicationFactory factory, HostBackend& backend);
@@ -58,11 +62,13 @@ class HostSession {
   // time does not stop with the game).
   void frame(double dt, bool draw);
 
-  // Touches in window pixels, origin top-left. The ad overlay sees them first.
+  // Touches in window pixels, origin top-left. The ad overlay sees them first. A touch that
+  // begins while one of the same id is in progress ends that one first, at the new point.
   void touchBegan(int id, Vec2 window);
   void touchMoved(int id, Vec2 window);
   void touchEnded(int id, Vec2 window);
-  // Ends every touch in progress where it is (focus lost mid-drag).
+  // Ends every touch in progress where it is, one after another in id order, as if each finger
+  // lifted there (focus lost mid-drag, the game sent to the background).
   void endAllTouches();
   bool hasTouch(int id) const { return touches_.count(id) != 0; }
 
@@ -75,7 +81,7 @@ class HostSession {
   void escape();
 
   // F11: the window to full screen and back; false offscreen.
-  bool toggleFullscreen() { return backend_.toggleFullscreen(); }
+  bool toggleFullscreen();
 
   void enterBackground();
   void enterForeground();
@@ -84,6 +90,16 @@ class HostSession {
 
   // Draws the current frame and saves it.
   bool screenshot(const std::string& path, std::string& error);
+
+  // Attaches a recorder (null detaches it); the session does not own it.
+  void setRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
+  ScriptRecorder* recorder() const { return recorder_; }
+  // A script command that acts on the game outside the session (the clock, an ad event, a dump
+  // or another look), written to the recording as it is.
+  void recordCommand(const std::string& line);
+  // A picture taken at a key press while recording: saved beside the recording and written to
+  // it as a screenshot; `written` names the file. False when not recording or not saved.
+  bool recordedScreenshot(std::string& written, std::string& error);
   // The running scene's tree (null when no scene runs).
   nlohmann::ordered_json dump() const;
   // Taps are aimed at this, in window pixels: where a tap on a menu item lands (its centre, or
@@ -102,6 +118,8 @@ class HostSession {
 
  private:
   Vec2 toView(Vec2 window) const;
+  void endTouch(int id, Vec2 window);
+  bool closeKeyboard();
 
   Options options_;
   Size window_, view_;
@@ -110,6 +128,9 @@ class HostSession {
   AppLifecycle lifecycle_;
   AdOverlay overlay_;
   std::map<int, Touch> touches_;  // the game's touches in progress
+  std::map<int, Vec2> held_;      // every touch taken (the game's and the overlay's), in window
+                                  // pixels where it is now
+  ScriptRecorder* recorder_ = nullptr;
   std::vector<std::string> logLines_;
   int captureSink_ = 0;
   int fileSink_ = 0;

@@ -96,12 +96,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     }
     if (name != "--data-dir" && name != "--size" && name != "--script" && name != "--now" &&
         name != "--ads" && name != "--log" && name != "--log-level" && name != "--resources" &&
-        name != "--seed" && name != "--monkey") {
+        name != "--seed" && name != "--monkey" && name != "--record") {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
     }
     if (!value(v)) return fail(name + " needs a value");
-    if (name == "--data-dir" || name == "--script" || name == "--log" || name == "--resources") {
+    if (name == "--data-dir" || name == "--script" || name == "--log" || name == "--resources" ||
+        name == "--record") {
       if (v.empty()) return fail(name + " needs a non-empty value");
     }
     if (name == "--data-dir") {
@@ -111,6 +112,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         return fail("--size wants WIDTHxHEIGHT in pixels (1 to 16384), not \"" + v + "\"");
     } else if (name == "--script") {
       o.script = v;
+    } else if (name == "--record") {
+      o.record = v;
     } else if (name == "--now") {
       o.now = LocalClock::parseLocal(v);
       if (!o.now) return fail("--now wants \"YYYY-MM-DD HH:MM[:SS]\", not \"" + v + "\"");
@@ -145,6 +148,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     }
   }
 
+  if (o.record && o.offscreen)
+    return fail("--record records a play in a window; --offscreen --script replays it");
+  if (o.record && o.monkeySeconds)
+    return fail("--record records a person's play; a monkey's plays again from its --seed");
   o.dataDir = dataDir ? *dataDir : defaultDataDir(env);
   if (o.dataDir.empty() && !o.help)
     return fail("no data folder: set --data-dir, $XDG_DATA_HOME or $HOME");
@@ -164,6 +171,8 @@ std::string usageText() {
          "  --draw-every-frame  offscreen, draw every frame as a window does (by default only\n"
          "                      screenshots draw)\n"
          "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
+         "  --record FILE       in a window, write the play to FILE as a script that replays\n"
+         "                      it offscreen (its first lines say how); F12 takes a picture\n"
          "  --now \"YYYY-MM-DD HH:MM[:SS]\"  local time at start, then advancing with game time\n"
          "  --ads all|none|off  simulated ads, for tests: always available / never available /\n"
          "                      off (the default: the game shows no advertising)\n"

@@ -21,7 +21,9 @@ struct Options {
   // window draws them (benchmarks and long random runs then draw what a player would see).
   bool drawEveryFrame = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
-  std::optional<std::time_t> now;     // local time at start
+  // In a window: the file the play is recorded to, as a script that replays it offscreen.
+  std::optional<std::string> record;
+  std::optional<std::time_t> now;  // local time at start
   // The desktop game shows no advertising: the simulated provider runs only when asked for.
   Ads::Availability ads = Ads::Availability::Off;
   std::optional<std::string> logFile;

@@ -1,6 +1,7 @@
 // script.cpp: parsing of script lines into commands.
 #include "engine/host/script.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,9 +24,13 @@ bool parseNumber(const std::string& text, double& out) {
   return ec == std::errc() && stop == end && begin != end && std::isfinite(out);
 }
 
-bool parseCount(const std::string& text, int& out) {
+bool parseWhole(const std::string& text, int& out, int least) {
   auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && stop == text.data() + text.size() && out >= 1;
+  return ec == std::errc() && stop == text.data() + text.size() && out >= least;
+}
+
+bool parseCount(const std::string& text, int& out) {
+  return parseWhole(text, out, 1);
 }
 
 // The text after the command word: one quoted word, or the raw rest with its blanks trimmed.
@@ -86,6 +91,22 @@ std::optional<std::vector<std::string>> splitScriptWords(const std::string& line
   return words;
 }
 
+std::string quotedScriptWord(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string scriptWord(const std::string& text) {
+  const bool plain =
+      !text.empty() && text.front() != '#' &&
+      std::none_of(text.begin(), text.end(), [](char c) { return isBlank(c) || c == '"'; });
+  return plain ? text : quotedScriptWord(text);
+}
+
 ScriptLine parseScriptLine(const std::string& line) {
   auto words = splitScriptWords(line);
   if (!words) return {std::nullopt, "a quote is not closed"};
@@ -123,6 +144,11 @@ ScriptLine parseScriptLine(const std::string& line) {
     c.seconds = values.back();
     c.x1 = c.path.front().first, c.y1 = c.path.front().second;
     c.x2 = c.path.back().first, c.y2 = c.path.back().second;
+  } else if (name == "down" || name == "move" || name == "up") {
+    c.kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : Kind::Up;
+    if (a.size() != 3 || !parseWhole(a[0], c.finger, 0) || !parseNumber(a[1], c.x1) ||
+        !parseNumber(a[2], c.y1))
+      return error(name + " wants FINGER X Y, FINGER a whole number from 0");
   } else if (name == "tap-picture") {
     c.kind = Kind::TapPicture;
     if (a.empty() || a.size() > 2 || a[0].empty() || (a.size() == 2 && !parseCount(a[1], c.count)))

@@ -15,6 +15,9 @@ struct ScriptCommand {
     Wait,        // seconds
     Tap,         // x, y
     Drag,        // x1, y1, x2, y2, seconds; `path` holds every point, first to last
+    Down,        // finger, x1, y1: a finger touches the window
+    Move,        // finger, x1, y1: a finger that is down slides there
+    Up,          // finger, x1, y1: a finger that is down lifts there
     TapPicture,  // text = picture, count = N (1-based)
     Type,        // text
     Backspace,   // count
@@ -35,6 +38,7 @@ struct ScriptCommand {
   double seconds = 0;
   double hours = 0;
   int count = 1;
+  int finger = 0;  // down, move, up: which finger (0 is also the mouse's, and tap's and drag's)
   std::time_t when = 0;
   // A drag's points in order (x, y); a drag through more than two points is one held stroke.
   std::vector<std::pair<double, double>> path;
@@ -54,5 +58,10 @@ ScriptLine parseScriptLine(const std::string& line);
 
 // Splits into words as described above; nothing when a quote is left open.
 std::optional<std::vector<std::string>> splitScriptWords(const std::string& line);
+
+// `text` as one word that splitScriptWords reads back as it is: in quotes (a backslash before a
+// quote or a backslash inside) always, or only where it needs them.
+std::string quotedScriptWord(const std::string& text);
+std::string scriptWord(const std::string& text);
 
 }  // namespace engine

@@ -20,6 +20,24 @@ long framesFor(double seconds) {
   return std::lround(seconds * kFramesPerSecond);
 }
 
+// Commands that change or look at the game other than through the session's input: a recording
+// of a scripted run keeps them as they are written.
+bool actsOutsideTheSession(ScriptCommand::Kind kind) {
+  using Kind = ScriptCommand::Kind;
+  switch (kind) {
+    case Kind::Dump:
+    case Kind::Journal:
+    case Kind::ClockShift:
+    case Kind::ClockSet:
+    case Kind::Ad:
+    case Kind::ExpectLog:
+    case Kind::Quit:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string jsonText(const nlohmann::ordered_json& j) {
   // Invalid UTF-8 in a label must not end the run: it is replaced in the dump.
   return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -111,6 +129,7 @@ ScriptRunner::State ScriptRunner::beforeFrame(bool mayBlock) {
     if (!parsed.command) continue;
     std::string why;
     if (execute(*parsed.command, why)) {
+      if (actsOutsideTheSession(parsed.command->kind)) session_.recordCommand(line);
       awaitingReply_ = true;
     } else {
       fail(line, why);
@@ -177,6 +196,15 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& why) {
       steps_.push_back({1, [this, last] { session_.touchEnded(kScriptTouch, last); }});
       return true;
     }
+    case Kind::Down:
+      session_.touchBegan(c.finger, {static_cast<float>(c.x1), static_cast<float>(c.y1)});
+      return true;
+    case Kind::Move:
+      session_.touchMoved(c.finger, {static_cast<float>(c.x1), static_cast<float>(c.y1)});
+      return true;
+    case Kind::Up:
+      session_.touchEnded(c.finger, {static_cast<float>(c.x1), static_cast<float>(c.y1)});
+      return true;
     case Kind::TapPicture: {
       const Scene* scene = Director::getInstance().getRunningScene();
       std::vector<const Node*> items;

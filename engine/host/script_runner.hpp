@@ -25,7 +25,10 @@ namespace engine {
 //   drag     down, one frame; then round(S * 60) steps (at least one), each moving the touch a
 //            further equal part of the way and running one frame, the last one at the end
 //            point; then up at the end point and one frame.
-// Scripted touches use touch id 0, as the mouse does.
+//   down, move, up   the finger goes down, moves or lifts at once, between frames: any number
+//            of fingers at once, a `wait` between their steps (a move or an up of a finger
+//            that is not down reaches nothing).
+// tap and drag use finger 0, as the mouse does.
 //
 // Batch mode (a script file): the first failing command prints "error: line N: <line>: <why>"
 // on the output and ends the script with exit code 1. Interactive mode (standard input): every

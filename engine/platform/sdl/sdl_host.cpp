@@ -13,6 +13,7 @@
 #include "engine/host/host_session.hpp"
 #include "engine/host/letterbox.hpp"
 #include "engine/host/monkey.hpp"
+#include "engine/host/script_recorder.hpp"
 #include "engine/host/script_runner.hpp"
 #include "engine/platform/sdl/sdl_audio_backend.hpp"
 #include "engine/platform/sdl/sdl_graphics.hpp"
@@ -342,7 +343,17 @@ bool Window::toggleFullscreen() {
 void Window::key(const SDL_KeyboardEvent& e) {
   switch (e.keysym.sym) {
     case SDLK_F11:
-      if (!e.repeat) toggleFullscreen();
+      if (!e.repeat) session_.toggleFullscreen();
+      break;
+    case SDLK_F12:
+      // While recording: a picture of this moment, beside the recording and in it.
+      if (!e.repeat && session_.recorder()) {
+        std::string written, error;
+        if (session_.recordedScreenshot(written, error))
+          std::fprintf(stderr, "vobi: picture saved to %s\n", written.c_str());
+        else
+          std::fprintf(stderr, "vobi: no picture: %s\n", error.c_str());
+      }
       break;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -392,12 +403,21 @@ void Window::followKeyboard() {
 }
 
 // The frame loop of a window, until it is closed or the script and then the monkey (when there
-// is one) end; returns the exit code.
-int runFrames(Window& window, HostSession& session, ScriptRunner* runner, Monkey* monkey) {
+// is one) end; returns the exit code. With `fixedSteps` (while recording) every frame is 1/60 s
+// of play, as offscreen, so that a replay can step the very same frames: they are paced to real
+// time and, when the machine falls behind, run without being drawn (one in kMostUndrawn at most)
+// until they have caught up; after a stall longer than kCatchUpSeconds the schedule starts again
+// from now.
+int runFrames(Window& window, HostSession& session, ScriptRunner* runner, Monkey* monkey,
+              bool fixedSteps) {
+  constexpr double kCatchUpSeconds = 0.25;
+  constexpr int kMostUndrawn = 3;
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   auto seconds = [ticks] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticks; };
   double last = seconds();
   double due = last;  // when the next frame should start
+  int undrawn = 0;
+  bool draw = true;
   for (;;) {
     if (!window.pumpEvents()) return 0;
     bool scripted = false;
@@ -417,18 +437,21 @@ int runFrames(Window& window, HostSession& session, ScriptRunner* runner, Monkey
     double now = seconds();
     double measured = now - last;
     last = now;
-    session.frame(scripted ? kScriptFrame : measured, true);
-    window.present();
+    session.frame(scripted || fixedSteps ? kScriptFrame : measured, draw);
+    if (draw) window.present();
     // Frames start at the director's interval (vsync is not relied on); after a stall
     // the schedule starts again from now rather than racing to catch up.
-    double interval = Director::getInstance().getAnimationInterval();
+    double interval = fixedSteps ? kScriptFrame : Director::getInstance().getAnimationInterval();
     due += interval;
     double wait = due - seconds();
     if (wait > 0) {
       SDL_Delay(static_cast<Uint32>(wait * 1000));
-    } else if (wait < -interval) {
+    } else if (wait < -(fixedSteps ? kCatchUpSeconds : interval)) {
       due = seconds();
     }
+    const bool behind = fixedSteps && wait < -interval && undrawn + 1 < kMostUndrawn;
+    draw = !behind;
+    undrawn = behind ? undrawn + 1 : 0;
   }
 }
 
@@ -465,21 +488,35 @@ int runWindow(const Options& options, const ApplicationFactory& factory) {
       code = startFailure(std::string("cannot draw into the window: ") + SDL_GetError());
     } else {
       SurfaceBackend backend(graphics);
-      HostSession session(options, factory, backend);
-      Window window(sdlWindow, graphics, session, session.viewSize());
-      window.adoptSurface(false);
-      backend.setFullscreenToggle([&window] { return window.toggleFullscreen(); });
+      // A recording settles the clock and the seed before the game starts, and keeps them.
+      Options used;
+      ScriptRecorder recorder;
       std::string error;
-      if (!session.start(error)) {
+      if (!openRecording(options, used, recorder, error)) {
         code = startFailure(error);
       } else {
-        std::unique_ptr<ScriptRunner> runner;
-        if (input.lines)
-          runner = std::make_unique<ScriptRunner>(session, *input.lines, input.mode, stdout);
-        std::unique_ptr<Monkey> monkey;
-        if (options.monkeySeconds)
-          monkey = std::make_unique<Monkey>(session, *options.monkeySeconds, launchSeed());
-        code = runFrames(window, session, runner.get(), monkey.get());
+        HostSession session(used, factory, backend);
+        if (recorder.isOpen()) {
+          session.setRecorder(&recorder);
+          std::fprintf(stderr, "vobi: recording the play to %s (F12 takes a picture)\n",
+                       recorder.path().c_str());
+        }
+        Window window(sdlWindow, graphics, session, session.viewSize());
+        window.adoptSurface(false);
+        backend.setFullscreenToggle([&window] { return window.toggleFullscreen(); });
+        if (!session.start(error)) {
+          code = startFailure(error);
+        } else {
+          std::unique_ptr<ScriptRunner> runner;
+          if (input.lines)
+            runner = std::make_unique<ScriptRunner>(session, *input.lines, input.mode, stdout);
+          std::unique_ptr<Monkey> monkey;
+          if (options.monkeySeconds)
+            monkey = std::make_unique<Monkey>(session, *options.monkeySeconds, launchSeed());
+          code = runFrames(window, session, runner.get(), monkey.get(), recorder.isOpen());
+        }
+        session.setRecorder(nullptr);
+        recorder.finish();
       }
     }
     Audio::shared().setBackend(nullptr);
