@@ -291,8 +291,19 @@ void CareRoom::finishDragObject() {
 
 // --- the touch skeleton ---
 
+const engine::Touch* CareRoom::gestureTouch(
+    const std::vector<const engine::Touch*>& touches) const {
+  for (const engine::Touch* t : touches) {
+    if (t && gestureFinger_ && t->id == *gestureFinger_) return t;
+  }
+  return nullptr;
+}
+
 void CareRoom::touchesBegan(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty()) return;
+  // A finger that comes down while another one is making a gesture takes no part in it: a held
+  // tool must not jump between two fingers, nor be dropped when the second one lifts.
+  if (touches.empty() || gestureFinger_) return;
+  gestureFinger_ = touches.front()->id;
   touchOffset_ = {0, 0};
   const Vec2 point = touchToPoint(*touches.front());
   beforePickUp(point);
@@ -304,8 +315,9 @@ void CareRoom::touchesBegan(const std::vector<const engine::Touch*>& touches) {
 }
 
 void CareRoom::touchesMoved(const std::vector<const engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  const Vec2 point = touchToPoint(*touches.front());
+  const engine::Touch* touch = gestureTouch(touches);
+  if (!touch) return;
+  const Vec2 point = touchToPoint(*touch);
   if (objectDragActive_ == DragState::Dragging) {
     engine::Sprite* tool = dragObject();
     if (!tool) return;
@@ -317,7 +329,10 @@ void CareRoom::touchesMoved(const std::vector<const engine::Touch*>& touches) {
 }
 
 void CareRoom::touchesEnded(const std::vector<const engine::Touch*>& touches) {
-  const Vec2 point = touches.empty() ? Vec2{} : touchToPoint(*touches.front());
+  const engine::Touch* touch = gestureTouch(touches);
+  if (!touch) return;
+  gestureFinger_.reset();
+  const Vec2 point = touchToPoint(*touch);
   if (objectDragActive_ == DragState::Dragging) {
     // A tool that is gone (a room may replace it) leaves nothing held.
     engine::Sprite* tool = dragObject();

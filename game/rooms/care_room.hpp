@@ -59,8 +59,8 @@ class CareRoom : public GameScene {
   // afterPickUp(point). Touch move: with a tool held, it follows the finger where
   // toolFollows(tool) allows, then toolMoved(tool, point) tests its targets; with nothing held
   // and nothing busy, fingerMoved(point). Touch end: a held tool is released (releaseTool says
-  // how; home goes over 0.3 s, turning to homeTurn(tool)), then touchEnded(point). Only the first
-  // touch of a gesture counts.
+  // how; home goes over 0.3 s, turning to homeTurn(tool)), then touchEnded(point). A gesture is
+  // one finger's, from its touch begin to its end: other fingers meanwhile reach none of this.
   void touchesBegan(const std::vector<const engine::Touch*>& touches) final;
   void touchesMoved(const std::vector<const engine::Touch*>& touches) final;
   void touchesEnded(const std::vector<const engine::Touch*>& touches) final;
@@ -251,12 +251,15 @@ class CareRoom : public GameScene {
 
  private:
   void onBack() override { actionBack(); }
+  // The touch of `touches` that the gesture in progress follows, or null.
+  const engine::Touch* gestureTouch(const std::vector<const engine::Touch*>& touches) const;
   // The scene a finished or left visit goes to.
   std::shared_ptr<engine::Scene> exitScene() const;
   // A fresh room of the same kind (the reload button).
   virtual std::shared_ptr<engine::Scene> sameRoomScene() const = 0;
 
   const CareRoomValues& values_;
+  std::optional<int> gestureFinger_;  // the finger making the gesture in progress
   std::tm creationTime_{};
   engine::Sprite* sensor_ = nullptr;
   engine::Sprite* finger_ = nullptr;

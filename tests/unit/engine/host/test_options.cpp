@@ -67,6 +67,9 @@ TEST(Options, EveryOptionIsReadInBothSpellings) {
   EXPECT_TRUE(o.demo);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_TRUE(o.debugLog);
+  // A recording is of a window.
+  EXPECT_EQ(parseOptions({"--record", "p.txt"}, kEnv).options->record, "p.txt");
+  EXPECT_EQ(parseOptions({"--record=p.txt"}, kEnv).options->record, "p.txt");
   EXPECT_FALSE(parseOptions({}, kEnv).options->debugLog);
   EXPECT_FALSE(parseOptions({"--log-level", "info"}, kEnv).options->debugLog);
   EXPECT_EQ(o.monkeySeconds, 90.5);
@@ -107,6 +110,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
       {{"--data-dir", ""}, "--data-dir"},
       {{"--offscreen=yes"}, "--offscreen"},
       {{"--draw-every-frame=1"}, "--draw-every-frame"},
+      {{"--record", ""}, "--record"},
+      {{"--record", "play.txt", "--offscreen"}, "--record records a play in a window"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"game.plist"}, "unexpected argument game.plist"},
   };

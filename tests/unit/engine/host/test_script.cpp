@@ -49,6 +49,17 @@ TEST(Script, CommandsReadTheirArguments) {
   EXPECT_DOUBLE_EQ(c.y2, 60);
   EXPECT_DOUBLE_EQ(c.seconds, 1.5);
 
+  // Fingers by number, each on its own.
+  c = parsed("down 2 10.5 -3");
+  EXPECT_EQ(c.kind, Kind::Down);
+  EXPECT_EQ(c.finger, 2);
+  EXPECT_DOUBLE_EQ(c.x1, 10.5);
+  EXPECT_DOUBLE_EQ(c.y1, -3);
+  EXPECT_EQ(parsed("move 0 1 2").kind, Kind::Move);
+  c = parsed("up 17 3 4  # the second hand");
+  EXPECT_EQ(c.kind, Kind::Up);
+  EXPECT_EQ(c.finger, 17);
+
   c = parsed("tap-picture btnPlay1.png");
   EXPECT_EQ(c.kind, Kind::TapPicture);
   EXPECT_EQ(c.text, "btnPlay1.png");
@@ -124,6 +135,11 @@ TEST(Script, MalformedLinesSayWhatIsWrong) {
       {"tap ten 20", "tap wants"},
       {"drag 1 2 3 4", "drag wants"},
       {"drag 1 2 3 4 5 6", "drag wants"},
+      {"down 0 10", "down wants FINGER X Y"},
+      {"down -1 10 10", "down wants"},
+      {"move one 10 10", "move wants"},
+      {"up 0 10 10 10", "up wants"},
+      {"up 1.5 10 10", "up wants"},
       {"tap-picture", "tap-picture wants"},
       {"tap-picture a.png 0", "tap-picture wants"},
       {"tap-picture a.png two", "tap-picture wants"},
