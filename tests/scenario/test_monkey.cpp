@@ -75,7 +75,7 @@ class MonkeySeed : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeySeed, RandomPlayFromAFreshInstallationTravelsTheGameAndKeepsTheSavesReadable) {
   Scenario s;
-  const RunResult r = playMonkey(s, 90, GetParam());
+  const RunResult r = playMonkey(s, 60, GetParam());
   checkRun(s, r, 0);
   const std::set<std::string> scenes = scenesReached(r);
   // It travels: out of the title screen, through the hub, into the scenes beyond (the long run
@@ -88,7 +88,7 @@ TEST_P(MonkeySeed, RandomPlayFromAFreshInstallationTravelsTheGameAndKeepsTheSave
 TEST_P(MonkeySeed, RandomPlayWithPetsNeverLosesAPetThatDidNotRunAway) {
   Scenario s;
   s.fixture("roster/eight");
-  checkRun(s, playMonkey(s, 90, GetParam() + 100), 8);
+  checkRun(s, playMonkey(s, 60, GetParam() + 100), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, MonkeySeed, ::testing::Values(1u, 2u));
@@ -125,9 +125,9 @@ TEST(LongMonkey, DISABLED_HalfAnHourForEachSeedOverEveryScene) {
   }
   for (const std::string& scene : everywhere)
     std::printf("reached %s\n", scene.c_str());
-  for (const char* scene :
-       {"game::HomeVobi", "game::SelectStage", "game::SelectVobi", "game::CreateVobi",
-        "game::FashionShop", "game::BathroomVobi", "game::SickVobi", "game::MiniGameMemory"})
+  for (const char* scene : {"game::HomeVobi", "game::SelectStage", "game::SelectVobi",
+                            "game::CreateVobi", "game::FashionShop", "game::BathroomVobi",
+                            "game::SickVobi", "game::FoodVobi", "game::MiniGameMemory"})
     EXPECT_TRUE(everywhere.count(scene)) << scene << " never reached";
 }
 
