@@ -145,11 +145,11 @@ void BM_BusySceneRender(benchmark::State& state) {
     busy.graphics().resetStats();
     d.drawScene();
   });
-  // What one frame drew: plain copies, turned copies, pieces cut into triangles.
+  // What one frame drew: plain copies, turned copies, stretched copies.
   const SdlGraphics::Stats& drawn = busy.graphics().stats();
   state.counters["copies"] = drawn.copies;
   state.counters["turned"] = drawn.turnedCopies;
-  state.counters["triangles"] = drawn.triangles;
+  state.counters["stretches"] = drawn.stretches;
 }
 
 void BM_BusySceneWholeFrame(benchmark::State& state) {

@@ -91,7 +91,7 @@ void drawFrames(benchmark::State& state, float turn, float scale) {
   }
   state.counters["copies"] = graphics->stats().copies;
   state.counters["turned"] = graphics->stats().turnedCopies;
-  state.counters["triangles"] = graphics->stats().triangles;
+  state.counters["stretches"] = graphics->stats().stretches;
   d.reset();
   d.setGraphics(nullptr);
   TextureCache::getInstance().removeAllTextures();

@@ -91,8 +91,12 @@ fs::path freshFolder(const std::string& stem) {
 }
 
 json changeJson(const report::SceneChange& c) {
-  return {{"longest", c.longest()}, {"frames", c.frames.size()}, {"cached", c.cachedInUse},
-          {"cachedAll", c.cached},  {"textures", c.textures},    {"bytes", c.bytes}};
+  json frames = json::array();
+  for (const report::FrameSample& f : c.frames)
+    frames.push_back({f.update / kBudget, f.draw / kBudget});
+  return {{"longest", c.longest()},  {"each", frames},        {"frames", c.frames.size()},
+          {"cached", c.cachedInUse}, {"cachedAll", c.cached}, {"textures", c.textures},
+          {"bytes", c.bytes}};
 }
 
 // Runs in a child process: one round of one case at one size.
@@ -134,7 +138,8 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
              {"overdraw", {median(blended), median(copied)}},
              {"textures", use.count},
              {"bytes", use.bytes},
-             {"change", before > 0 ? d.changes()[before - 1].longest() / kBudget : 0.0}};
+             {"change", before > 0 ? d.changes()[before - 1].longest() / kBudget : 0.0},
+             {"changeFrames", before > 0 ? changeJson(d.changes()[before - 1]) : json()}};
       if (shots) {
         std::string name = c->name;
         for (char& ch : name)

@@ -87,6 +87,23 @@ void toMemoryHard(Driver& d) {
              .wait(1.2));
 }
 
+// The hub's strip paged on to the sick room's stage.
+void toSickRoom(Driver& d) {
+  toHub(d);
+  d.play(Script(d).tapPicture("btnArrowDer3.png").wait(1.5).tapPicture("stage4.png").wait(2));
+}
+
+// The lamp off: the dark room's veil, ghosts flying in and tapped for their coins.
+void darkRoomGhosts(Driver& d) {
+  d.measure(Script(d).tapPicture("lamparaSick.png").wait(1));
+  for (int i = 0; i < 25; ++i) {
+    Script s(d);
+    const auto ghosts = d.findButtons("fantasma", 40 * d.scale());
+    if (!ghosts.empty()) s.tapAt(ghosts.front());
+    d.measure(s.wait(0.2));
+  }
+}
+
 void toShop(Driver& d) {
   d.play(Script(d).wait(0.5).tapPicture("btnShop.png").wait(1));
 }
@@ -304,18 +321,23 @@ const std::vector<Case>& cases() {
        }},
       {"memory, hard grid", "", toMemoryHard,
        [](Driver& d) {
-         // Two pairs of cards turned and turned back.
-         d.measure(Script(d)
-                       .wait(0.5)
-                       .tap(540, 200)
-                       .wait(0.4)
-                       .tap(686, 200)
-                       .wait(1.2)
-                       .tap(832, 430)
-                       .wait(0.4)
-                       .tap(978, 660)
-                       .wait(1.2));
+         // The cards take taps once they are dealt; two pairs turned and turned back.
+         auto cards = d.findButtons("TarjetasGame", 0);
+         for (int i = 0; i < 20 && cards.size() < 18; ++i) {
+           d.measure(Script(d).wait(0.25));
+           cards = d.findButtons("TarjetasGame", 0);
+         }
+         if (cards.size() < 18) throw std::runtime_error("the hard grid is not dealt");
+         Script s(d);
+         for (int pair : {0, 8}) {
+           s.tapAt(cards[static_cast<std::size_t>(pair)])
+               .wait(0.4)
+               .tapAt(cards[static_cast<std::size_t>(pair + 3)])
+               .wait(1.2);
+         }
+         d.measure(s);
        }},
+      {"sick room, dark with ghosts", "sickroom/two-pets", toSickRoom, darkRoomGhosts},
       {"shop", "shop/savings", toShop,
        [](Driver& d) {
          // Hats tried on the mannequin, the list scrolled, then a wig.

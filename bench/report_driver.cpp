@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/application_factory.hpp"
 #include "engine/base/log.hpp"
@@ -120,7 +121,7 @@ void Driver::run(const std::string& script, bool measuring) {
     FrameSample f;
     f.update = since(start);
     const bool changing = director.isInTransition();
-    if (measuring || changing || inChange_) {
+    {
       graphics_->resetStats();
       const auto drawing = Clock::now();
       director.drawScene();
@@ -140,8 +141,14 @@ void Driver::run(const std::string& script, bool measuring) {
       done.bytes = graphics_->textureUse().bytes;
     }
     // The first frame after the fade is still the change's: the new scene drawn whole.
+    const bool changeFrame = changing || inChange_;
     inChange_ = changing;
     if (measuring) measured_.push_back(f);
+    // A window starts its frames 1/60 s apart and waits in between; pictures decoding behind
+    // the game use that time. Frames of scene changes keep that pace here too.
+    if (changeFrame)
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(kFrame)));
   }
   std::fflush(out_);
   const std::string replies(replies_ + repliesRead_, repliesSize_ - repliesRead_);
@@ -173,6 +180,24 @@ std::optional<Driver::Spot> Driver::findWhere(
       found = Spot{n["x"].get<double>(), n["y"].get<double>(), n["width"].get<double>(),
                    n["height"].get<double>()};
       return;
+    }
+    for (const auto& child : n["children"])
+      self(self, child);
+  };
+  const nlohmann::ordered_json tree = session_->dump();
+  if (!tree.is_null()) visit(visit, tree);
+  return found;
+}
+
+std::vector<Driver::Spot> Driver::findButtons(const std::string& prefix, double margin) {
+  std::vector<Spot> found;
+  const engine::Size window = session_->windowSize();
+  auto visit = [&](const auto& self, const nlohmann::ordered_json& n) -> void {
+    if (n["type"] == "menu-item" && n["enabled"] == true && n["visible"] == true &&
+        n["picture"].is_string() && n["picture"].get<std::string>().rfind(prefix, 0) == 0) {
+      const double x = n["x"].get<double>(), y = n["y"].get<double>();
+      if (x > margin && y > margin && x < window.width - margin && y < window.height - margin)
+        found.push_back({x, y, n["width"].get<double>(), n["height"].get<double>()});
     }
     for (const auto& child : n["children"])
       self(self, child);

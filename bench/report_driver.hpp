@@ -44,8 +44,10 @@ struct SceneChange {
 // Class representing one run of the game for a report: an offscreen surface of the window's
 // size, a session as the program makes it, and a script runner fed line by line.
 //
-// play() runs lines without drawing, as an offscreen run does, except the frames of scene
-// changes, which are drawn and kept; measure() draws and keeps every frame it runs.
+// Every frame is drawn, as a window draws it. play() keeps the frames of scene changes only,
+// and paces them as a window paces its frames (each starts 1/60 s after the one before, so
+// that work behind the game's thread gets the time a window leaves); measure() keeps every
+// frame it runs, as fast as they come.
 class Driver {
  public:
   // `dataDir` exists already; `width` x `height` is the window.
@@ -70,6 +72,9 @@ class Driver {
   std::optional<Spot> find(const std::string& picture, bool hiddenToo = false);
   // The first visible node with tag `tag` whose picture begins with `prefix`.
   std::optional<Spot> findTagged(int tag, const std::string& prefix);
+  // The visible menu items that take taps, whose pictures' names start with `prefix`, with
+  // their centres inside the window less `margin` pixels, front to back.
+  std::vector<Spot> findButtons(const std::string& prefix, double margin);
   int logCount(const std::string& text) const;
 
   const std::vector<FrameSample>& measured() const { return measured_; }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpugixml-dev libcairo2-dev libpng-dev libfreetype-dev libmp3lame-dev nlohmann-json3-dev
+  libpugixml-dev libcairo2-dev libpng-dev libdeflate-dev libfreetype-dev libmp3lame-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core
   desktop-file-utils

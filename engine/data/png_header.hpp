@@ -1,6 +1,8 @@
-// png_header.hpp: the size a PNG picture says it has, read from its header without decoding it.
+// png_header.hpp: what a PNG picture says of itself before its pixels: its size, and for the
+// game's own pictures where their visible pixels lie (docs/picture-files.md).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,9 +11,27 @@
 
 namespace engine {
 
-// The width and height in a PNG file's header; nothing when the bytes are not a PNG.
+// The information the content generator writes into every picture, in the private chunk
+// "trIm" before the pixels. Lengths in pixels of the file.
+struct PictureInfo {
+  Size full;                             // the whole picture
+  int x = 0, y = 0, w = 0, h = 0;        // the box of the pixels that are not fully transparent
+  bool opaque = false;                   // every pixel of the box is fully opaque
+  std::optional<std::uint32_t> uniform;  // 0xAARRGGBB, when every pixel of the box has it
+  // Whether the file holds only the box (at (0, 0) of the file) rather than the whole picture.
+  bool cropped = false;
+  bool blank() const { return w <= 0 || h <= 0; }
+};
+
+// The width and height of the whole picture (for a cropped file, the picture it was cut
+// from); nothing when the bytes are not a PNG. `bytes` may stop anywhere after the header.
 std::optional<Size> pngSizeOfBytes(std::string_view bytes);
 // The same for the file at `path`; nothing when it is missing or not a PNG.
 std::optional<Size> pngSizeOfFile(const std::string& path);
+
+// The picture information of a file the generator made; nothing for any other PNG (or a
+// chunk that does not fit the file).
+std::optional<PictureInfo> pictureInfoOfBytes(std::string_view bytes);
+std::optional<PictureInfo> pictureInfoOfFile(const std::string& path);
 
 }  // namespace engine

@@ -33,6 +33,13 @@ class Graphics {
   virtual ~Graphics() = default;
   // Loads a picture file; null when it is missing or unreadable.
   virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
+  // Loads a picture made at `density` texels per picture pixel (2: twice as wide and high as
+  // the picture it stands for): its size() is the file's size divided by the density, and it
+  // is drawn as that picture would be, with the detail of all its texels. Null when the file
+  // is missing or unreadable, or when the backend cannot draw such pictures.
+  virtual std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) {
+    return density == 1 ? loadTexture(path) : nullptr;
+  }
   // Lays out and rasterises text. Measuring and drawing use the same rounding.
   virtual TextImage renderText(const std::string& utf8, const TextStyle& style) = 0;
   virtual Renderer& renderer() = 0;

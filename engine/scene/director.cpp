@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/log.hpp"
+#include "engine/scene/texture_cache.hpp"
 
 namespace engine {
 namespace {
@@ -77,8 +78,10 @@ void Director::finishTransition() {
   if (old) {
     if (old->isRunning()) old->onExit();
     old->cleanup();
+    old.reset();
+    // What the scene left showed only there: the cache keeps what the new scene shows.
+    TextureCache::getInstance().removeUnusedTextures();
   }
-  // `old` is released here, with everything it holds.
 }
 
 void Director::mainLoop(double dt, bool draw) {

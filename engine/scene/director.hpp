@@ -20,7 +20,8 @@ namespace engine {
 // scheduled updates, advance the fade, draw. Replacement is deferred: replaceScene() only records
 // the request. When the fade starts the new scene becomes active (onEnter) and input is blocked;
 // both scenes run their actions during the fade; at its end the old scene leaves (onExit) and is
-// released, and input is accepted again.
+// released, its pictures that nothing else shows leave the picture cache, and input is
+// accepted again.
 class Director {
  public:
   static Director& getInstance();

@@ -2,6 +2,7 @@
 #include "engine/scene/texture_cache.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/log.hpp"
 #include "engine/data/file_paths.hpp"
@@ -19,9 +20,16 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second;
   Graphics* graphics = Director::getInstance().graphics();
-  std::string path = FilePaths::shared().resourcePath(name);
-  std::shared_ptr<Texture> texture =
-      (graphics && !path.empty()) ? graphics->loadTexture(path) : nullptr;
+  const FilePaths& paths = FilePaths::shared();
+  std::string path = paths.resourcePath(name);
+  std::shared_ptr<Texture> texture;
+  if (graphics && !path.empty() && !setFolder_.empty()) {
+    const std::string dense = paths.resourceDir() + "/" + setFolder_ + "/" + name;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(dense, ec))
+      texture = graphics->loadTextureWithDensity(dense, setDensity_);
+  }
+  if (!texture && graphics && !path.empty()) texture = graphics->loadTexture(path);
   if (!texture) {
     if (reportedMissing_.insert(name).second) log("Falta la imagen: %s", name.c_str());
     return nullptr;
@@ -35,6 +43,13 @@ Size TextureCache::sizeOf(const std::string& name) {
   return t ? t->size() : Size{};
 }
 
+void TextureCache::setPictureSet(const std::string& folder, float density) {
+  if (folder == setFolder_ && density == setDensity_) return;
+  setFolder_ = folder;
+  setDensity_ = folder.empty() ? 1 : density;
+  textures_.clear();
+}
+
 void TextureCache::removeUnusedTextures() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
@@ -46,6 +61,8 @@ std::size_t TextureCache::countInUse() const {
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  setFolder_.clear();
+  setDensity_ = 1;
   reportedMissing_.clear();
 }
 

@@ -1,9 +1,12 @@
 // app_delegate.cpp: the launch sequence and the background/foreground handlers.
 #include "game/core/app_delegate.hpp"
 
+#include <algorithm>
+
 #include "engine/base/log.hpp"
 #include "engine/host/host_hooks.hpp"
 #include "engine/scene/director.hpp"
+#include "engine/scene/texture_cache.hpp"
 #include "engine/services/ads.hpp"
 #include "engine/services/audio.hpp"
 #include "game/core/save_files.hpp"
@@ -30,9 +33,23 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   engine::Director& director = engine::Director::getInstance();
   director.setAnimationInterval(1.0 / 60);
+  choosePictureSet(director.getWinSize());
   loadData();
   director.runWithScene(HomeVobi::scene());
   return true;
+}
+
+void AppDelegate::choosePictureSet(engine::Size view) {
+  // The pictures are drawn for a 1368 x 912 view and shown factorScale times as large. Where
+  // that is nearer twice the size than the size itself (on a logarithmic scale), the set made
+  // at twice the size is shown, one texel a pixel on a 2736 x 1824 screen: sharp, and cheaper
+  // to draw than a stretched picture.
+  constexpr float kTwiceSizeFrom = 1.41f;
+  const float scale = std::min(view.width / 1368.0f, view.height / 912.0f);
+  if (scale >= kTwiceSizeFrom) {
+    engine::TextureCache::getInstance().setPictureSet("2x", 2);
+    engine::log("Imagenes al doble de tamano");
+  }
 }
 
 void AppDelegate::loadData() {

@@ -1,6 +1,7 @@
 // app_delegate.hpp: the game's application object: launch, background and foreground.
 #pragma once
 
+#include "engine/base/geometry.hpp"
 #include "engine/host/application.hpp"
 
 namespace game {
@@ -18,6 +19,8 @@ class AppDelegate final : public engine::Application {
 
   // Preloads the sounds, sets the music volume and loads the save data.
   void loadData();
+  // Large views show the pictures made at twice the size.
+  static void choosePictureSet(engine::Size view);
 };
 
 }  // namespace game

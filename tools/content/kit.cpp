@@ -6,6 +6,7 @@
 #include <png.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -37,11 +38,33 @@ void setColor(cairo_t* cr, Rgba c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+namespace {
+thread_local int threadDensity = 1;
+}  // namespace
+
+int pictureDensity() {
+  return threadDensity;
+}
+
+DensityScope::DensityScope(int density) : before_(threadDensity) {
+  threadDensity = density;
+}
+
+DensityScope::~DensityScope() {
+  threadDensity = before_;
+}
+
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+      density_(threadDensity),
+      surface_(
+          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density_, height * density_)),
+      cr_(nullptr) {
+  // The device scale, unlike a user-space scale, holds under every later matrix change and in
+  // every group the drawing code pushes.
+  cairo_surface_set_device_scale(surface_, density_, density_);
+  cr_ = cairo_create(surface_);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
@@ -51,55 +74,120 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+namespace {
+
+void putWord(unsigned char* at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    at[i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+}
+
+// cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA (and the picture
+// information its 0xAARRGGBB).
+std::uint32_t straight(std::uint32_t p) {
+  unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+  if (a != 0 && a != 255) {
+    r = r * 255 / a;
+    g = g * 255 / a;
+    b = b * 255 / a;
+  }
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// The rows of the box at (left, top), wide x high pixels, through `row`. Apart from save(),
+// whose setjmp would otherwise leave the loop's variables unreliable after an error.
+[[gnu::noinline]] void writeRows(png_structp png, const unsigned char* data, int stride, int left,
+                                 int top, int wide, int high, std::vector<unsigned char>& row) {
+  for (int y = top; y < top + high; ++y) {
+    const auto* src =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = left; x < left + wide; ++x) {
+      const std::uint32_t p = straight(src[x]);
+      unsigned char* out = &row[static_cast<std::size_t>(x - left) * 4];
+      out[0] = static_cast<unsigned char>((p >> 16) & 0xff);
+      out[1] = static_cast<unsigned char>((p >> 8) & 0xff);
+      out[2] = static_cast<unsigned char>(p & 0xff);
+      out[3] = static_cast<unsigned char>(p >> 24);
+    }
+    png_write_row(png, row.data());
+  }
+}
+
+}  // namespace
+
 void Canvas::save(const std::filesystem::path& path) const {
   // Written with libpng at a low compression level: several thousand pictures are made on every
   // build, and the fast setting is about three times quicker for a slightly larger file.
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
-  int stride = cairo_image_surface_get_stride(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const int pixelsWide = width_ * density_, pixelsHigh = height_ * density_;
+  auto pixel = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(data +
+                                                  static_cast<std::ptrdiff_t>(y) * stride)[x];
+  };
+  // The picture information the game reads before decoding (see docs/picture-files.md): the
+  // box of the pixels that are not fully transparent, whether all of it is opaque, and its
+  // one colour when every pixel of the box has it.
+  int x0 = pixelsWide, y0 = pixelsHigh, x1 = -1, y1 = -1;
+  for (int y = 0; y < pixelsHigh; ++y) {
+    for (int x = 0; x < pixelsWide; ++x) {
+      if ((pixel(x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  const bool blank = x1 < 0;
+  bool opaque = !blank, uniform = !blank;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const std::uint32_t p = pixel(x, y);
+      if ((p >> 24) != 255) opaque = false;
+      if (p != pixel(x0, y0)) uniform = false;
+    }
+  }
+  // A denser set only ever serves the game: its pictures keep just their box.
+  const bool cropped = density_ != 1 && !blank;
+  const int left = cropped ? x0 : 0, top = cropped ? y0 : 0;
+  const int wide = cropped ? x1 - x0 + 1 : pixelsWide, high = cropped ? y1 - y0 + 1 : pixelsHigh;
+  unsigned char info[kPictureInfoSize] = {};
+  putWord(info, static_cast<std::uint32_t>(pixelsWide));
+  putWord(info + 4, static_cast<std::uint32_t>(pixelsHigh));
+  putWord(info + 8, static_cast<std::uint32_t>(blank ? 0 : x0));
+  putWord(info + 12, static_cast<std::uint32_t>(blank ? 0 : y0));
+  putWord(info + 16, static_cast<std::uint32_t>(blank ? 0 : x1 - x0 + 1));
+  putWord(info + 20, static_cast<std::uint32_t>(blank ? 0 : y1 - y0 + 1));
+  info[24] = static_cast<unsigned char>((opaque ? 1 : 0) | (uniform ? 2 : 0));
+  putWord(info + 25, uniform ? straight(pixel(x0, y0)) : 0);
+
   // Made before setjmp: libpng reports errors with longjmp, which must not skip a destructor.
-  std::vector<unsigned char> row(static_cast<std::size_t>(width_) * 4);
+  std::vector<unsigned char> row(static_cast<std::size_t>(wide) * 4);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  png_infop pngInfo = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !pngInfo || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &pngInfo);
     std::fclose(file);
     throw std::runtime_error("cannot write " + path.string());
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+  png_set_IHDR(png, pngInfo, static_cast<png_uint_32>(wide), static_cast<png_uint_32>(high), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 1);
   png_set_filter(png, 0, PNG_FILTER_SUB);
-  png_write_info(png, info);
-  for (int y = 0; y < height_; ++y) {
-    // cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA.
-    const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width_; ++x) {
-      std::uint32_t p = src[x];
-      unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-      if (a != 0 && a != 255) {
-        r = r * 255 / a;
-        g = g * 255 / a;
-        b = b * 255 / a;
-      }
-      unsigned char* out = &row[static_cast<std::size_t>(x) * 4];
-      out[0] = static_cast<unsigned char>(r);
-      out[1] = static_cast<unsigned char>(g);
-      out[2] = static_cast<unsigned char>(b);
-      out[3] = static_cast<unsigned char>(a);
-    }
-    png_write_row(png, row.data());
-  }
+  png_write_info(png, pngInfo);
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>(kPictureInfoChunk), info, sizeof info);
+  writeRows(png, data, stride, left, top, wide, high, row);
   png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  png_destroy_write_struct(&png, &pngInfo);
   if (std::fclose(file) != 0) throw std::runtime_error("cannot close " + path.string());
 }
 
 void writeBlank(const std::filesystem::path& path, int width, int height) {
+  if (threadDensity != 1) return;
   Canvas c(width, height);
   c.save(path);
 }

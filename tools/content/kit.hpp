@@ -45,7 +45,33 @@ inline const Rgba shadow = {0.15, 0.08, 0.20, 0.22};
 
 void setColor(cairo_t* cr, Rgba c);
 
-// An ARGB32 cairo surface with its context, written to PNG on save().
+// Pictures are made at a density: 1 for the game's own set, 2 for the set large screens show
+// (every picture twice as wide and high, its art drawn with twice the pixels). The density is
+// the current thread's, set for the length of a job by a DensityScope.
+int pictureDensity();
+// The folder, inside the output, of the pictures made at density 2.
+inline constexpr const char* kTwiceSizeFolder = "2x";
+class DensityScope {
+ public:
+  explicit DensityScope(int density);
+  ~DensityScope();
+  DensityScope(const DensityScope&) = delete;
+  DensityScope& operator=(const DensityScope&) = delete;
+
+ private:
+  int before_;
+};
+
+// Every picture carries, in a private chunk before its pixels, what the game would otherwise
+// work out by decoding it (docs/picture-files.md): its whole size, the box of its pixels that
+// are not fully transparent, whether that box is opaque, and its one colour if it has one.
+inline constexpr const char* kPictureInfoChunk = "trIm";
+inline constexpr int kPictureInfoSize = 29;
+
+// An ARGB32 cairo surface with its context, written to PNG on save(). Sizes and coordinates
+// are in picture pixels; the surface has the thread's density times as many on each side.
+// At a density other than 1 the file keeps only the box of the pixels that show (the chunk
+// says where it lies in the whole picture).
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -61,11 +87,14 @@ class Canvas {
 
  private:
   int width_, height_;
+  int density_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
 
-// A fully transparent picture of the given size (blanks, measuring pictures).
+// A fully transparent picture of the given size (blanks, measuring pictures). At a density
+// other than 1 nothing is written: a blank looks the same at any size, and the game takes
+// the picture of density 1 where a denser set has none.
 void writeBlank(const std::filesystem::path& path, int width, int height);
 
 // Paths (they replace the current path).

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit.hpp"
 #include "registry.hpp"
 #include "sheet.hpp"
 
@@ -37,6 +38,8 @@ constexpr const char* kUsage =
     "  --jobs N     threads to use (default: all cores, at least 2)\n"
     "  --only TEXT  only the files whose names contain TEXT\n"
     "  --list       print the names of the files, one a line, and stop\n"
+    "Every picture is also made at twice the size into the folder 2x/ of the output (blank\n"
+    "pictures excepted: they look the same at any size).\n"
     "examples: content_gen --out build/resources\n"
     "          content_gen --out /tmp/res --only Dress --sheet /tmp/sheets\n"
     "          content_gen --from build/resources --sheet /tmp/sheets\n";
@@ -108,6 +111,18 @@ int main(int argc, char** argv) {
       std::printf("%s\n", j.job.file.c_str());
     return 0;
   }
+  // Every picture again at twice the size, into 2x/, for large screens.
+  const std::size_t ownSet = jobs.size();
+  for (std::size_t i = 0; i < ownSet; ++i) {
+    const std::string& file = jobs[i].job.file;
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) continue;
+    jobs.push_back({{std::string(content::kTwiceSizeFolder) + "/" + file,
+                     [make = jobs[i].job.make](const fs::path& path) {
+                       content::DensityScope twice(2);
+                       make(path);
+                     }},
+                    jobs[i].family});
+  }
   if (!from.empty() && !out.empty()) {
     std::fprintf(stderr, "content_gen: --from reads a folder made earlier; it excludes --out\n");
     return 2;
@@ -122,7 +137,7 @@ int main(int argc, char** argv) {
   }
 
   if (!out.empty()) {
-    fs::create_directories(out);
+    fs::create_directories(out / content::kTwiceSizeFolder);
     auto start = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next{0};
     std::atomic<int> failures{0};
@@ -155,8 +170,8 @@ int main(int argc, char** argv) {
   if (!sheets.empty()) {
     auto start = std::chrono::steady_clock::now();
     std::vector<content::sheet::Made> made;
-    for (const auto& j : jobs)
-      made.push_back({j.job.file, j.family});
+    for (std::size_t i = 0; i < ownSet; ++i)
+      made.push_back({jobs[i].job.file, jobs[i].family});
     try {
       const int pages = content::sheet::writeSheets(from, sheets, made, threads);
       double seconds =

@@ -35,9 +35,14 @@ void RecordingRenderer::beginFrame(Color4B) {
 }
 
 std::shared_ptr<Texture> HeadlessGraphics::loadTexture(const std::string& path) {
+  return loadTextureWithDensity(path, 1);
+}
+
+std::shared_ptr<Texture> HeadlessGraphics::loadTextureWithDensity(const std::string& path,
+                                                                  float density) {
   std::optional<Size> size = pngSizeOfFile(path);
-  if (!size) return nullptr;
-  return std::make_shared<SizedTexture>(*size);
+  if (!size || density <= 0) return nullptr;
+  return std::make_shared<SizedTexture>(Size{size->width / density, size->height / density});
 }
 
 TextImage HeadlessGraphics::renderText(const std::string& utf8, const TextStyle& style) {

@@ -41,6 +41,7 @@ class HeadlessGraphics final : public Graphics {
  public:
   explicit HeadlessGraphics(Size view) : renderer_(view) {}
   std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+  std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) override;
   TextImage renderText(const std::string& utf8, const TextStyle& style) override;
   Renderer& renderer() override { return renderer_; }
   RecordingRenderer& recorder() { return renderer_; }

@@ -1,7 +1,9 @@
-// sdl_graphics.cpp: loading and trimming pictures, and drawing quads with the software renderer.
+// sdl_graphics.cpp: loading and trimming pictures, and drawing quads into SDL surfaces.
 #include "engine/platform/sdl/sdl_graphics.hpp"
 
 #include <SDL_image.h>
+
+#include "engine/platform/sdl/picture_decoder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,92 +13,81 @@
 namespace engine {
 namespace {
 
-// The part of `box` inside `cull`, in pixels.
-double areaInside(const Rect& box, const Rect& cull) {
-  Rect r = box.intersection(cull);
-  return r.width > 0 && r.height > 0 ? double(r.width) * r.height : 0.0;
+std::shared_ptr<SdlTexture> textureOf(std::optional<DecodedPicture> d, float density) {
+  if (!d) return nullptr;
+  return std::make_shared<SdlTexture>(d->full, d->trim, std::move(d->pixels), d->opaque, d->uniform,
+                                      density);
 }
 
-const Uint32* row(const SDL_Surface* s, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+bool drawsDirectly(const SDL_Surface* s) {
+  return s->format->format == SDL_PIXELFORMAT_XRGB8888 ||
+         s->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-// Converts to ARGB8888 and keeps the bounding box of the pixels that are not fully transparent.
-std::shared_ptr<SdlTexture> trimmedTexture(SDL_Surface* source) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return nullptr;
-  Size full{static_cast<float>(argb->w), static_cast<float>(argb->h)};
-  SDL_LockSurface(argb);
-  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < argb->h; ++y) {
-    const Uint32* r = row(argb, y);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((r[x] >> 24) == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-  }
-  SDL_Surface* kept = nullptr;
-  PixelRect trim;
-  bool opaque = false;
-  std::optional<Uint32> uniform;
-  if (x1 >= 0) {
-    trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    // Over the whole kept box (transparent pixels inside it count): opaque when every alpha is
-    // 255, uniform when every pixel is the same.
-    opaque = true;
-    uniform = row(argb, y0)[x0];
-    for (int y = y0; y <= y1; ++y) {
-      const Uint32* r = row(argb, y);
-      for (int x = x0; x <= x1; ++x) {
-        if ((r[x] >> 24) != 255) opaque = false;
-        if (uniform && r[x] != *uniform) uniform.reset();
-      }
-    }
-    kept = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (kept) {
-      SDL_LockSurface(kept);
-      for (int y = 0; y < trim.h; ++y) {
-        std::memcpy(static_cast<Uint8*>(kept->pixels) + y * kept->pitch, row(argb, y + y0) + x0,
-                    static_cast<std::size_t>(trim.w) * 4);
-      }
-      SDL_UnlockSurface(kept);
-    }
-  }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  if (x1 >= 0 && !kept) return nullptr;
-  return std::make_shared<SdlTexture>(full, trim, kept, opaque, uniform);
+// The pixels whose centres lie inside `r` (view pixels, origin bottom-left) on a target
+// `height` pixels high, cut to `within`.
+PixelBox pixelBox(const Rect& r, float height, const PixelBox& within) {
+  auto edge = [](double v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5), -2e9, 2e9)); };
+  PixelBox b{edge(r.x), edge(height - r.maxY()), edge(r.maxX()), edge(height - r.y)};
+  b.x0 = std::max(b.x0, within.x0);
+  b.y0 = std::max(b.y0, within.y0);
+  b.x1 = std::min(b.x1, within.x1);
+  b.y1 = std::min(b.y1, within.y1);
+  return b;
+}
+
+std::uint32_t argbOf(Color4B c) {
+  return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
 }  // namespace
 
-SdlTexture::SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque,
-                       std::optional<std::uint32_t> uniform)
-    : size_(full), trim_(trim), pixels_(trimmed), opaque_(opaque), uniform_(uniform) {}
+SdlTexture::SdlTexture(Size full, PixelRect trim, std::vector<std::uint32_t> pixels, bool opaque,
+                       std::optional<std::uint32_t> uniform, float density)
+    : texels_(full),
+      trim_(trim),
+      pixels_(std::move(pixels)),
+      opaque_(opaque),
+      uniform_(uniform),
+      density_(density > 0 ? density : 1) {}
 
-SdlTexture::~SdlTexture() {
-  dropUpload();
-  if (pixels_) SDL_FreeSurface(pixels_);
-}
+SdlTexture::SdlTexture(Size full, PixelRect trim, std::shared_ptr<PendingPixels> pending,
+                       bool opaque, std::optional<std::uint32_t> uniform, float density)
+    : texels_(full),
+      trim_(trim),
+      pending_(std::move(pending)),
+      opaque_(opaque),
+      uniform_(uniform),
+      density_(density > 0 ? density : 1) {}
 
-void SdlTexture::upload(SDL_Renderer* renderer) {
-  dropUpload();
-  if (!pixels_ || !renderer) return;
-  texture_ = SDL_CreateTextureFromSurface(renderer, pixels_);
+const std::vector<std::uint32_t>& SdlTexture::pixels() const {
+  if (pending_) {
+    pixels_ = pending_->take();
+    pending_.reset();
+    if (pixels_.size() != static_cast<std::size_t>(trim_.w) * trim_.h) {
+      // The file was not what it said: nothing to draw rather than pixels out of place.
+      pixels_.clear();
+      trim_ = {};
+      uniform_.reset();
+    }
+  }
+  return pixels_;
 }
 
 std::size_t SdlTexture::bytesHeld() const {
-  std::size_t bytes = pixels_ ? static_cast<std::size_t>(pixels_->h) * pixels_->pitch : 0;
-  if (texture_) bytes += static_cast<std::size_t>(trim_.w) * trim_.h * 4;
-  return bytes;
+  const std::size_t kept = pending_ ? static_cast<std::size_t>(trim_.w) * trim_.h : pixels_.size();
+  return kept * sizeof(std::uint32_t);
 }
 
-void SdlTexture::dropUpload() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+RasterPicture SdlTexture::raster() const {
+  RasterPicture r;
+  if (!uniform_) r.pixels = pixels().empty() ? nullptr : pixels_.data();
+  r.stride = trim_.w;
+  r.trim = r.pixels || uniform_ ? trim_ : PixelRect{};
+  r.width = static_cast<int>(std::lround(texels_.width));
+  r.height = static_cast<int>(std::lround(texels_.height));
+  r.opaque = opaque_;
+  return r;
 }
 
 SdlGraphics::SdlGraphics(SDL_Surface* target) {
@@ -113,29 +104,29 @@ std::unique_ptr<SdlGraphics> SdlGraphics::createOffscreen(int width, int height)
 }
 
 SdlGraphics::~SdlGraphics() {
-  dropRenderer();
+  if (staging_) SDL_FreeSurface(staging_);
   if (owned_) SDL_FreeSurface(owned_);
 }
 
-void SdlGraphics::dropRenderer() {
-  for (auto& weak : textures_) {
-    if (auto t = weak.lock()) t->dropUpload();
-  }
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
-}
-
 void SdlGraphics::retarget(SDL_Surface* target) {
-  dropRenderer();
   target_ = target;
-  if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
+  drawn_ = target;
+  if (target_ && !drawsDirectly(target_)) {
+    if (!staging_ || staging_->w != target_->w || staging_->h != target_->h) {
+      if (staging_) SDL_FreeSurface(staging_);
+      staging_ =
+          SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_XRGB8888);
+      if (staging_) SDL_SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
+    }
+    drawn_ = staging_;
+  }
   clips_.clear();
   applyClip();
 }
 
 bool SdlGraphics::savePng(const std::string& path, std::string& error) {
-  if (!target_ || IMG_SavePNG(target_, path.c_str()) != 0) {
-    error = "cannot write " + path + (target_ ? std::string(": ") + SDL_GetError() : "");
+  if (!drawn_ || IMG_SavePNG(drawn_, path.c_str()) != 0) {
+    error = "cannot write " + path + (drawn_ ? std::string(": ") + SDL_GetError() : "");
     return false;
   }
   return true;
@@ -144,7 +135,7 @@ bool SdlGraphics::savePng(const std::string& path, std::string& error) {
 bool SdlGraphics::savePng(const std::string& path, Size canvas, const Letterbox& shown,
                           std::string& error) {
   const int w = static_cast<int>(canvas.width), h = static_cast<int>(canvas.height);
-  if (!target_ || (w == target_->w && h == target_->h)) return savePng(path, error);
+  if (!drawn_ || (w == drawn_->w && h == drawn_->h)) return savePng(path, error);
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
   if (!picture) {
     error = std::string("cannot make the picture: ") + SDL_GetError();
@@ -153,24 +144,26 @@ bool SdlGraphics::savePng(const std::string& path, Size canvas, const Letterbox&
   SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
   SDL_Rect place{shown.x, shown.y, shown.width, shown.height};
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(target_, &mode);
-  SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
-  const bool copied = SDL_BlitScaled(target_, nullptr, picture, &place) == 0;
-  SDL_SetSurfaceBlendMode(target_, mode);
+  SDL_GetSurfaceBlendMode(drawn_, &mode);
+  SDL_SetSurfaceBlendMode(drawn_, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_BlitScaled(drawn_, nullptr, picture, &place) == 0;
+  SDL_SetSurfaceBlendMode(drawn_, mode);
   const bool saved = copied && IMG_SavePNG(picture, path.c_str()) == 0;
   if (!saved) error = "cannot write " + path + ": " + SDL_GetError();
   SDL_FreeSurface(picture);
   return saved;
 }
 
-std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  auto texture = trimmedTexture(surface);
+std::shared_ptr<SdlTexture> SdlGraphics::keep(std::shared_ptr<SdlTexture> texture) {
   if (!texture) return nullptr;
-  texture->upload(renderer_);
   std::erase_if(textures_, [](const auto& w) { return w.expired(); });
   textures_.push_back(texture);
   return texture;
+}
+
+std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(SDL_Surface* surface, float density) {
+  if (!surface) return nullptr;
+  return keep(textureOf(trimmedPixels(surface), density));
 }
 
 std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(int width, int height,
@@ -187,24 +180,34 @@ std::shared_ptr<SdlTexture> SdlGraphics::makeTexture(int width, int height,
 }
 
 Color4B SdlGraphics::pixelAt(int x, int y) const {
-  if (!target_ || x < 0 || y < 0 || x >= target_->w || y >= target_->h) return {0, 0, 0, 255};
+  if (!drawn_ || x < 0 || y < 0 || x >= drawn_->w || y >= drawn_->h) return {0, 0, 0, 255};
   Uint32 raw = 0;
-  SDL_LockSurface(target_);
-  const Uint8* p = static_cast<const Uint8*>(target_->pixels) + y * target_->pitch +
-                   x * target_->format->BytesPerPixel;
-  std::memcpy(&raw, p, std::min<std::size_t>(4, target_->format->BytesPerPixel));
-  SDL_UnlockSurface(target_);
+  std::memcpy(&raw, static_cast<const Uint8*>(drawn_->pixels) + y * drawn_->pitch + x * 4, 4);
   Color4B c;
-  SDL_GetRGBA(raw, target_->format, &c.r, &c.g, &c.b, &c.a);
+  SDL_GetRGBA(raw, drawn_->format, &c.r, &c.g, &c.b, &c.a);
   return c;
 }
 
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return nullptr;
-  auto texture = makeTexture(surface);
-  SDL_FreeSurface(surface);
-  return texture;
+  return loadTextureWithDensity(path, 1);
+}
+
+std::shared_ptr<Texture> SdlGraphics::loadTextureWithDensity(const std::string& path,
+                                                             float density) {
+  if (density <= 0) return nullptr;
+  std::optional<PictureInfo> info = pictureInfoOfFile(path);
+  if (!info) return keep(textureOf(decodeAnyPicture(path), density));
+  // The game's own picture: its sizes and flags at once, its pixels from a worker. A blank
+  // picture or one of one colour needs no pixels at all.
+  const PixelRect trim{info->x, info->y, info->w, info->h};
+  std::shared_ptr<PendingPixels> pending;
+  if (!info->blank() && !info->uniform) {
+    pending = std::make_shared<PendingPixels>(path, *info);
+    if (!loader_) loader_ = std::make_unique<PictureLoader>();
+    loader_->enqueue(pending);
+  }
+  return keep(std::make_shared<SdlTexture>(info->full, trim, pending, info->opaque, info->uniform,
+                                           density));
 }
 
 TextImage SdlGraphics::renderText(const std::string& utf8, const TextStyle& style) {
@@ -219,10 +222,8 @@ TextImage SdlGraphics::renderText(const std::string& utf8, const TextStyle& styl
 }
 
 void SdlGraphics::reloadTextures() {
+  // The pixels are the backend's own: a new target loses none of them.
   std::erase_if(textures_, [](const auto& w) { return w.expired(); });
-  for (auto& weak : textures_) {
-    if (auto t = weak.lock()) t->upload(renderer_);
-  }
 }
 
 SdlGraphics::TextureUse SdlGraphics::textureUse() const {
@@ -241,49 +242,45 @@ Size SdlGraphics::viewSize() const {
   return {static_cast<float>(target_->w), static_cast<float>(target_->h)};
 }
 
-void SdlGraphics::beginFrame(Color4B clear) {
-  if (!renderer_) return;
-  clips_.clear();
-  applyClip();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
-  account(false, double(target_->w) * target_->h);
+PixelTarget SdlGraphics::pixels() const {
+  return {static_cast<std::uint32_t*>(drawn_->pixels), drawn_->w, drawn_->h, drawn_->pitch / 4};
 }
 
-void SdlGraphics::account(bool blended, double area) {
+void SdlGraphics::account(const RasterCount& count) {
   ++stats_.calls;
-  (blended ? stats_.blendedPixels : stats_.copiedPixels) += area;
+  stats_.blendedPixels += count.blended;
+  stats_.copiedPixels += count.copied;
+}
+
+void SdlGraphics::beginFrame(Color4B clear) {
+  if (!ready()) return;
+  clips_.clear();
+  applyClip();
+  clear.a = 255;
+  account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, argbOf(clear)));
 }
 
 void SdlGraphics::endFrame() {
-  // Runs the queued commands, so the target's pixels are complete.
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (ready() && staging_ && drawn_ == staging_)
+    SDL_BlitSurface(staging_, nullptr, target_, nullptr);
 }
 
 void SdlGraphics::applyClip() {
-  Size view = viewSize();
-  cull_ = {0, 0, view.width, view.height};
-  clipEmpty_ = false;
-  if (!renderer_) return;
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
+  const Size view = viewSize();
+  const PixelBox whole{0, 0, static_cast<int>(view.width), static_cast<int>(view.height)};
+  cull_ = whole;
+  if (clips_.empty()) return;
   const Rect& c = clips_.back();
+  // Clip edges fall on whole pixels, as the clip's corners rounded to the nearest.
   auto x0 = static_cast<int>(std::lround(std::max(c.x, 0.0f)));
   auto x1 = static_cast<int>(std::lround(std::min(c.maxX(), view.width)));
   auto y0 = static_cast<int>(std::lround(std::max(view.height - c.maxY(), 0.0f)));
   auto y1 = static_cast<int>(std::lround(std::min(view.height - c.y, view.height)));
-  if (x1 <= x0 || y1 <= y0 || c.width <= 0 || c.height <= 0) {
-    // SDL treats an empty clip as no clip at all: nothing may be drawn instead.
-    clipEmpty_ = true;
+  if (c.width <= 0 || c.height <= 0 || x1 <= x0 || y1 <= y0) {
+    cull_ = {};
     return;
   }
-  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &r);
-  cull_ = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-           static_cast<float>(r.h)};
+  cull_ = {x0, y0, x1, y1};
 }
 
 void SdlGraphics::pushClip(const Rect& rect) {
@@ -297,225 +294,50 @@ void SdlGraphics::popClip() {
 }
 
 void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
-  if (!renderer_ || clipEmpty_ || color.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_FRect r{rect.x, viewSize().height - rect.maxY(), rect.width, rect.height};
-  SDL_RenderFillRectF(renderer_, &r);
+  if (!ready() || cull_.empty() || color.a == 0) return;
+  const PixelBox box = pixelBox(rect, viewSize().height, cull_);
+  if (box.empty()) return;
   ++stats_.fills;
-  account(color.a != 255, areaInside({r.x, r.y, r.w, r.h}, cull_));
-}
-
-void SdlGraphics::fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
-                              const std::vector<ClampPiece>& pieces) {
-  // Every kept pixel has one colour (a veil cut from a tiny picture): the stretched copy is a
-  // plain fill of the modulated colour, which SDL blends many times faster than it stretches.
-  Uint32 c = *t.uniform();
-  auto mul = [](Uint32 a, Uint32 b) { return static_cast<Uint8>((a * b + 127) / 255); };
-  Uint8 a = mul(c >> 24, q.alpha);
-  if (a == 0) return;
-  SDL_SetRenderDrawColor(renderer_, mul((c >> 16) & 0xFF, q.color.r),
-                         mul((c >> 8) & 0xFF, q.color.g), mul(c & 0xFF, q.color.b), a);
-  const bool blended = q.additive || a != 255;
-  SDL_SetRenderDrawBlendMode(renderer_, q.additive ? SDL_BLENDMODE_ADD
-                                        : a == 255 ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
-  for (const ClampPiece& piece : pieces) {
-    // Cut to what shows first (the clip's edges are whole pixels), so that a huge veil never
-    // reaches coordinates an int cannot hold.
-    Rect box = g.applyToRect(piece.region).intersection(cull_);
-    auto x0 = static_cast<int>(std::lround(box.x)), x1 = static_cast<int>(std::lround(box.maxX()));
-    auto y0 = static_cast<int>(std::lround(box.y)), y1 = static_cast<int>(std::lround(box.maxY()));
-    if (x1 <= x0 || y1 <= y0) continue;
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &r);
-    ++stats_.fills;
-    account(blended, double(r.w) * r.h);
-  }
+  account(fillBox(pixels(), box, argbOf(color)));
 }
 
 void SdlGraphics::drawQuad(const DrawQuad& q) {
-  if (!renderer_ || clipEmpty_ || q.alpha == 0 || !q.texture) return;
+  if (!ready() || cull_.empty() || q.alpha == 0 || !q.texture) return;
   const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
-  if (!t || !t->texture()) return;
-  Affine g = pictureToTarget(q.transform, q.source, q.flipX, q.flipY, viewSize().height);
-  QuadMethod method = chooseQuadMethod(g);
-  if (method.path == QuadPath::Nothing) return;
-  std::vector<ClampPiece> pieces = splitEdgeClamp(q.source, t->size(), t->trim());
-  if (pieces.empty()) return;
-
-  if (method.path == QuadPath::Copy && t->uniform()) {
-    fillUniform(*t, q, g, pieces);
+  if (!t || t->trim().empty()) return;
+  // From here on in texels: a dense picture's source is that many times larger, and its quad
+  // as many times smaller before the transform.
+  Rect source = q.source;
+  Affine transform = q.transform;
+  if (const float d = t->density(); d != 1) {
+    source = {source.x * d, source.y * d, source.width * d, source.height * d};
+    transform = transform * Affine{1 / d, 0, 0, 1 / d, 0, 0};
+  }
+  const Affine g = pictureToTarget(transform, source, q.flipX, q.flipY, viewSize().height);
+  const Rect box = g.applyToRect(source);
+  if (!(box.x < static_cast<float>(cull_.x1) && box.maxX() > static_cast<float>(cull_.x0) &&
+        box.y < static_cast<float>(cull_.y1) && box.maxY() > static_cast<float>(cull_.y0))) {
+    ++stats_.culled;
     return;
   }
-
-  SDL_Texture* tex = t->texture();
-  SDL_BlendMode blend = q.additive                        ? SDL_BLENDMODE_ADD
-                        : (q.alpha == 255 && t->opaque()) ? SDL_BLENDMODE_NONE
-                                                          : SDL_BLENDMODE_BLEND;
-  SDL_SetTextureBlendMode(tex, blend);
-  SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
-  SDL_SetTextureAlphaMod(tex, q.alpha);
-
-  const Size trimSize{static_cast<float>(t->trim().w), static_cast<float>(t->trim().h)};
-  for (const ClampPiece& piece : pieces) {
-    Rect box = g.applyToRect(piece.region);
-    if (box.x >= cull_.maxX() || box.maxX() <= cull_.x || box.y >= cull_.maxY() ||
-        box.maxY() <= cull_.y) {
-      ++stats_.culled;
-      continue;
-    }
-    const bool inside = box.x >= cull_.x && box.y >= cull_.y && box.maxX() <= cull_.maxX() &&
-                        box.maxY() <= cull_.maxY();
-    SDL_Rect src{piece.texels.x, piece.texels.y, piece.texels.w, piece.texels.h};
-    QuadPath path = method.path;
-    SDL_Rect dst{};
-    if (path == QuadPath::Copy) {
-      // Whole target pixels, so that neighbouring pieces share their edges exactly.
-      auto x0 = static_cast<int>(std::lround(box.x)),
-           x1 = static_cast<int>(std::lround(box.maxX()));
-      auto y0 = static_cast<int>(std::lround(box.y)),
-           y1 = static_cast<int>(std::lround(box.maxY()));
-      dst = {x0, y0, x1 - x0, y1 - y0};
-      if (dst.w <= 0 || dst.h <= 0) continue;
-      bool scaled = dst.w != src.w || dst.h != src.h;
-      if (scaled && !inside) {
-        drawStretchedAcross(tex, piece, g, box, trimSize, q);
-        continue;
-      }
-    } else if (path == QuadPath::CopyEx && !inside) {
-      // A turned copy is scaled and turned whole into scratch surfaces before it is clipped:
-      // for a large picture across the edge, triangles are far cheaper and as exact.
-      path = QuadPath::Geometry;
-    }
-    switch (path) {
-      case QuadPath::Copy: {
-        SDL_RenderCopy(renderer_, tex, &src, &dst);
-        ++stats_.copies;
-        account(blend != SDL_BLENDMODE_NONE,
-                areaInside({float(dst.x), float(dst.y), float(dst.w), float(dst.h)}, cull_));
-        break;
-      }
-      case QuadPath::CopyEx: {
-        Vec2 centre = g.apply({piece.region.midX(), piece.region.midY()});
-        auto w = static_cast<float>(method.scaleX * piece.region.width);
-        auto h = static_cast<float>(method.scaleY * piece.region.height);
-        SDL_FRect turned{centre.x - w / 2, centre.y - h / 2, w, h};
-        SDL_FPoint pivot{w / 2, h / 2};
-        SDL_RenderCopyExF(renderer_, tex, &src, &turned, method.angle, &pivot,
-                          method.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        ++stats_.turnedCopies;
-        // A turned copy blends its corners whatever the picture.
-        account(true, box.width * box.height > 0
-                          ? double(w) * h * areaInside(box, cull_) / (box.width * box.height)
-                          : 0.0);
-        break;
-      }
-      case QuadPath::Geometry: {
-        drawMesh(tex, meshPiece(piece, g, cull_, trimSize), trimSize, q, cull_);
-        ++stats_.triangles;
-        break;
-      }
-      case QuadPath::Nothing:
-        break;
-    }
-  }
-}
-
-void SdlGraphics::drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece, const Affine& g,
-                                      const Rect& box, Size trimSize, const DrawQuad& q) {
-  // SDL's stretching copy loses whole texels where the clip cuts a stretched picture (an edge
-  // strip magnified a thousand times may vanish), and crossing the target's edge makes it
-  // stretch into a scratch surface of the whole size. So the whole texels that land inside
-  // the clip go through one stretching copy that SDL need not cut, and the strips around it,
-  // less than a texel thick, where the clip cuts through texels, are drawn as triangles
-  // clipped to each strip: exact, and only as many pixels as show.
-  const PixelRect clip{static_cast<int>(cull_.x), static_cast<int>(cull_.y),
-                       static_cast<int>(cull_.width), static_cast<int>(cull_.height)};
-  // What of the piece shows, with its own edges rounded as a plain copy rounds them.
-  const int x0 = std::max(clip.x, static_cast<int>(std::lround(box.x)));
-  const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(box.maxX())));
-  const int y0 = std::max(clip.y, static_cast<int>(std::lround(box.y)));
-  const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(box.maxY())));
-  if (x1 <= x0 || y1 <= y0) return;
-  std::vector<SDL_Rect> strips;
-  const InsideBlock block = wholeTexelsInside(piece, g, clip);
-  if (block.texels.empty() || block.target.empty()) {
-    strips.push_back({x0, y0, x1 - x0, y1 - y0});
+  const Paint paint{q.color.r, q.color.g, q.color.b, q.alpha, q.additive};
+  const RasterPicture picture = t->raster();
+  if (picture.trim.empty()) return;
+  RasterCount drawn;
+  if (t->uniform()) {
+    drawn = fillPicture(pixels(), cull_, picture, *t->uniform(), source, g, paint);
+    ++stats_.fills;
   } else {
-    const int bx0 = std::max(x0, block.target.x),
-              bx1 = std::min(x1, block.target.x + block.target.w);
-    const int by0 = std::max(y0, block.target.y),
-              by1 = std::min(y1, block.target.y + block.target.h);
-    SDL_Rect src{block.texels.x, block.texels.y, block.texels.w, block.texels.h};
-    SDL_Rect dst{bx0, by0, bx1 - bx0, by1 - by0};
-    SDL_RenderCopy(renderer_, tex, &src, &dst);
-    ++stats_.copies;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &mode);
-    account(mode != SDL_BLENDMODE_NONE, double(dst.w) * dst.h);
-    strips = {{x0, y0, bx0 - x0, y1 - y0},
-              {bx1, y0, x1 - bx1, y1 - y0},
-              {bx0, y0, bx1 - bx0, by0 - y0},
-              {bx0, by1, bx1 - bx0, y1 - by1}};
+    drawn = drawPicture(pixels(), cull_, picture, source, g, paint);
+    const bool upright = g.b == 0 && g.c == 0 && g.a > 0 && g.d > 0;
+    if (!upright)
+      ++stats_.turnedCopies;
+    else if (g.a == 1 && g.d == 1)
+      ++stats_.copies;
+    else
+      ++stats_.stretches;
   }
-  bool cut = false;
-  for (const SDL_Rect& strip : strips) {
-    if (strip.w <= 0 || strip.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &strip);
-    const Rect area{static_cast<float>(strip.x), static_cast<float>(strip.y),
-                    static_cast<float>(strip.w), static_cast<float>(strip.h)};
-    drawMesh(tex, meshPiece(piece, g, area, trimSize), trimSize, q, area);
-    cut = true;
-  }
-  if (cut) {
-    applyClip();  // the clip in force again
-    ++stats_.triangles;
-  }
-}
-
-void SdlGraphics::drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
-                           const DrawQuad& q, const Rect& shown) {
-  // SDL reads a corner's texture coordinate as a whole texel, truncated: a small push keeps
-  // float rounding from landing a corner on the texel before the one meant.
-  constexpr float kTexelNudge = 1.0f / 64;
-  const SDL_Color colour{q.color.r, q.color.g, q.color.b, q.alpha};
-  // A coordinate past the picture's edge makes it drop the whole triangle.
-  auto coord = [](float texel, float size) { return std::min((texel + kTexelNudge) / size, 1.0f); };
-  for (const MeshTriangle& triangle : mesh) {
-    // The software renderer takes a triangle's largest texel coordinate on each axis as the
-    // last texel shown rather than the edge past it: one more there keeps the mapping exact.
-    // (The mesh never ends such a cell on the picture's far edge, so this stays inside it.)
-    const MeshVertex* c = triangle.corners;
-    const float maxX = std::max({c[0].texel.x, c[1].texel.x, c[2].texel.x});
-    const float maxY = std::max({c[0].texel.y, c[1].texel.y, c[2].texel.y});
-    const bool spreadX = std::min({c[0].texel.x, c[1].texel.x, c[2].texel.x}) < maxX;
-    const bool spreadY = std::min({c[0].texel.y, c[1].texel.y, c[2].texel.y}) < maxY;
-    SDL_Vertex v[3];
-    for (int i = 0; i < 3; ++i) {
-      const float tx = c[i].texel.x + (spreadX && c[i].texel.x == maxX ? 1.0f : 0.0f);
-      const float ty = c[i].texel.y + (spreadY && c[i].texel.y == maxY ? 1.0f : 0.0f);
-      v[i].position = {c[i].target.x, c[i].target.y};
-      v[i].color = colour;
-      v[i].tex_coord = {coord(tx, texels.width), coord(ty, texels.height)};
-    }
-    // One triangle a call: given a pair that forms an upright rectangle, the software renderer
-    // turns it back into a stretching copy, with the losses described in drawQuad.
-    SDL_RenderGeometry(renderer_, tex, v, 3, nullptr, 0);
-    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
-    const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
-    const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
-    const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-    const double boxArea = double(x1 - x0) * (y1 - y0);
-    const double area =
-        std::abs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
-                 (v[2].position.x - v[0].position.x) * (v[1].position.y - v[0].position.y)) /
-        2.0;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &mode);
-    account(mode != SDL_BLENDMODE_NONE,
-            boxArea > 0 ? area * areaInside({x0, y0, x1 - x0, y1 - y0}, shown) / boxArea : 0.0);
-  }
+  if (drawn.blended + drawn.copied > 0) account(drawn);
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// sdl_graphics.hpp: pictures, text and drawing through SDL's software renderer.
+// sdl_graphics.hpp: pictures, text and drawing into SDL surfaces, in software.
 #pragma once
 
 #include <SDL.h>
@@ -10,58 +10,67 @@
 #include <vector>
 
 #include "engine/host/letterbox.hpp"
-#include "engine/platform/sdl/quad_mesh.hpp"
-#include "engine/platform/sdl/quad_plan.hpp"
+#include "engine/platform/sdl/picture_loader.hpp"
+#include "engine/platform/sdl/quad_mapping.hpp"
+#include "engine/platform/sdl/raster.hpp"
 #include "engine/platform/sdl/sdl_text.hpp"
 #include "engine/render/graphics.hpp"
 
 namespace engine {
 
 // Class representing a picture held by the SDL backend: only the rectangle inside its fully
-// transparent border is kept (and blended); the full size is what the scene graph sees.
+// transparent border is kept (and blended), once; the full size is what the scene graph sees.
+// The pixels of a picture file may still be decoding on a worker thread; everything but
+// drawing it (its sizes, trim and flags) is known at once.
 class SdlTexture final : public Texture {
  public:
-  // Takes ownership of `trimmed` (ARGB8888, may be null for a fully transparent picture).
-  SdlTexture(Size full, PixelRect trim, SDL_Surface* trimmed, bool opaque,
-             std::optional<std::uint32_t> uniform);
-  ~SdlTexture() override;
-  SdlTexture(const SdlTexture&) = delete;
-  SdlTexture& operator=(const SdlTexture&) = delete;
+  // `full` is the whole picture in texels, `trim` the kept rectangle, `pixels` its texels
+  // (0xAARRGGBB, straight alpha, trim.w a row; empty for a fully transparent picture) and
+  // `density` the texels per picture pixel.
+  SdlTexture(Size full, PixelRect trim, std::vector<std::uint32_t> pixels, bool opaque,
+             std::optional<std::uint32_t> uniform, float density = 1);
+  // The same with pixels on their way (see picture_loader.hpp): they are waited for (or
+  // decoded here) when first needed.
+  SdlTexture(Size full, PixelRect trim, std::shared_ptr<PendingPixels> pending, bool opaque,
+             std::optional<std::uint32_t> uniform, float density);
 
-  Size size() const override { return size_; }
+  // In picture pixels.
+  Size size() const override { return {texels_.width / density_, texels_.height / density_}; }
+  // The whole picture in texels, and texels per picture pixel.
+  Size texelSize() const { return texels_; }
+  float density() const { return density_; }
+  // In texels.
   const PixelRect& trim() const { return trim_; }
   // Every kept pixel is fully opaque: drawn at full alpha it needs no blending.
   bool opaque() const { return opaque_; }
   // The one colour (0xAARRGGBB) of every kept pixel, when they all share it.
   const std::optional<std::uint32_t>& uniform() const { return uniform_; }
-  SDL_Texture* texture() const { return texture_; }
-
-  // (Re)creates the renderer's copy of the pixels.
-  void upload(SDL_Renderer* renderer);
-  // The renderer is going away: forget (and free) its copy.
-  void dropUpload();
-  // Bytes of pixels held for this picture, every copy counted.
+  // The kept pixels (waited for when they are on their way).
+  const std::vector<std::uint32_t>& pixels() const;
+  // Bytes of pixels held for this picture (or on their way).
   std::size_t bytesHeld() const;
+  // For drawing; a picture of one colour needs no pixels and waits for none.
+  RasterPicture raster() const;
 
  private:
-  Size size_;
-  PixelRect trim_;
-  SDL_Surface* pixels_;
-  SDL_Texture* texture_ = nullptr;
+  Size texels_;
+  // The pixels, their box and colour are settled when first needed (see pixels()).
+  mutable PixelRect trim_;
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable std::shared_ptr<PendingPixels> pending_;
   bool opaque_;
-  std::optional<std::uint32_t> uniform_;
+  mutable std::optional<std::uint32_t> uniform_;
+  float density_;
 };
 
 // Class representing the platform's graphics on SDL: the Graphics backend and the frame's
-// Renderer in one, drawing with the software renderer into an SDL surface: a window's surface,
+// Renderer in one, drawing in software (raster.hpp) into an SDL surface: a window's surface,
 // or an offscreen surface of its own (no video subsystem needed, so it runs without a display).
 //
-// Quads take the cheapest exact path (see quad_plan.hpp): a plain copy when axis-aligned, a
-// copy with an angle for turns and mirrors, triangles for the rest and for stretched or turned
-// pictures that cross the clip (cut into small cells, see quad_mesh.hpp); source rectangles beyond
-// the picture repeat its edge pixels; nothing is drawn for the transparent border, for
-// invisible quads or outside the clip. Colours multiply the texels, alpha multiplies their
-// alpha; additive quads add.
+// Every quad maps its picture by its transform, pixel centre by pixel centre: source
+// rectangles beyond the picture repeat its edge pixels; nothing is drawn for the transparent
+// border, for invisible quads or outside the clip; a picture of one colour is drawn as a fill.
+// Colours multiply the texels, alpha multiplies their alpha; additive quads add.
 class SdlGraphics final : public Graphics, public Renderer {
  public:
   // Draws into `target`, which the caller keeps alive (a window's surface).
@@ -72,10 +81,10 @@ class SdlGraphics final : public Graphics, public Renderer {
   SdlGraphics(const SdlGraphics&) = delete;
   SdlGraphics& operator=(const SdlGraphics&) = delete;
 
-  bool ready() const { return renderer_ != nullptr; }
+  bool ready() const { return target_ != nullptr && drawn_ != nullptr; }
   SDL_Surface* target() const { return target_; }
-  // The target was replaced (a window surface re-created): a new renderer draws into it. Every
-  // texture lost its pixels on the GPU side until reloadTextures() runs.
+  // The target was replaced (a window surface re-created): later frames draw into the new one.
+  // Textures are the backend's own pixels and stay as they are.
   void retarget(SDL_Surface* target);
   // The pixels drawn so far, as a PNG file.
   bool savePng(const std::string& path, std::string& error);
@@ -83,21 +92,23 @@ class SdlGraphics final : public Graphics, public Renderer {
   // black around them. A canvas of the target's own size is the target as it is.
   bool savePng(const std::string& path, Size canvas, const Letterbox& shown, std::string& error);
 
-  // A texture from any surface (not taken): converted, trimmed and uploaded.
-  std::shared_ptr<SdlTexture> makeTexture(SDL_Surface* surface);
+  // A texture from any surface (not taken): converted and trimmed; `density` texels per
+  // picture pixel.
+  std::shared_ptr<SdlTexture> makeTexture(SDL_Surface* surface, float density = 1);
   // A texture from width x height pixels, row by row from the top, each 0xAARRGGBB.
   std::shared_ptr<SdlTexture> makeTexture(int width, int height,
                                           const std::vector<std::uint32_t>& argb);
   // A pixel of the target as drawn (x, y from its top-left); opaque black outside.
   Color4B pixelAt(int x, int y) const;
 
-  // Counters of draw calls since the last reset (benchmarks, and tests of the chosen path).
-  // `copies`, `turnedCopies`, `triangles` (pieces cut into triangles) and `fills` count what
-  // was drawn; `calls` counts the SDL drawing calls that took (one per triangle); the pixel
-  // counts are what those calls wrote on the target: blended, or overwritten (the clear too).
-  // Pixels of turned pieces and triangles are counted by their area inside the clip's box.
+  // Counters since the last reset (benchmarks, and tests of the chosen path): quads drawn
+  // upright at their own size (`copies`), upright and stretched (`stretches`), turned,
+  // mirrored or sheared (`turnedCopies`), fills (a fill rectangle, or a quad of a picture of
+  // one colour), quads outside the clip (`culled`); `calls` counts every drawing call that
+  // drew (the clear included), and the pixel counts are what those calls wrote on the target:
+  // blended, or overwritten.
   struct Stats {
-    int copies = 0, turnedCopies = 0, triangles = 0, fills = 0, culled = 0;
+    int copies = 0, stretches = 0, turnedCopies = 0, fills = 0, culled = 0;
     int calls = 0;
     double blendedPixels = 0, copiedPixels = 0;
   };
@@ -111,6 +122,7 @@ class SdlGraphics final : public Graphics, public Renderer {
 
   // Graphics
   std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+  std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) override;
   TextImage renderText(const std::string& utf8, const TextStyle& style) override;
   Renderer& renderer() override { return *this; }
   void reloadTextures() override;
@@ -126,25 +138,20 @@ class SdlGraphics final : public Graphics, public Renderer {
 
  private:
   void applyClip();
-  void fillUniform(const SdlTexture& t, const DrawQuad& q, const Affine& g,
-                   const std::vector<ClampPiece>& pieces);
-  // A stretched, upright piece that crosses the clip.
-  void drawStretchedAcross(SDL_Texture* tex, const ClampPiece& piece, const Affine& g,
-                           const Rect& box, Size trimSize, const DrawQuad& q);
-  // `shown`: target pixels the triangles are clipped to.
-  void drawMesh(SDL_Texture* tex, const std::vector<MeshTriangle>& mesh, Size texels,
-                const DrawQuad& q, const Rect& shown);
-  // Counts one drawing call covering `area` target pixels, blended or not.
-  void account(bool blended, double area);
-  void dropRenderer();
+  PixelTarget pixels() const;
+  void account(const RasterCount& count);
+  std::shared_ptr<SdlTexture> keep(std::shared_ptr<SdlTexture> texture);
 
   SDL_Surface* target_ = nullptr;
   SDL_Surface* owned_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // Where frames are drawn: the target itself, or (when its pixels are not 32-bit XRGB)
+  // a surface of its size copied into it at the end of each frame.
+  SDL_Surface* drawn_ = nullptr;
+  SDL_Surface* staging_ = nullptr;
   std::vector<std::weak_ptr<SdlTexture>> textures_;
-  std::vector<Rect> clips_;  // view pixels; the back is the clip in force
-  Rect cull_;                // target pixels: where anything can show
-  bool clipEmpty_ = false;
+  std::unique_ptr<PictureLoader> loader_;  // made with the first picture it decodes
+  std::vector<Rect> clips_;                // view pixels; the back is the clip in force
+  PixelBox cull_;                          // target pixels: where anything can show
   FontLibrary fonts_;
   Stats stats_;
 };

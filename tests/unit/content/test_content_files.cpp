@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "png_picture.hpp"
+
 namespace {
 
 TEST(ContentFiles, EveryListedFileIsGenerated) {
@@ -28,6 +30,38 @@ TEST(ContentFiles, EveryListedFileIsGenerated) {
   for (std::size_t i = 0; i < missing.size() && i < 20; ++i)
     sample += missing[i] + " ";
   EXPECT_TRUE(missing.empty()) << missing.size() << " files missing, e.g. " << sample;
+}
+
+}  // namespace
+
+namespace {
+
+// Large screens show the set made at twice the size: every picture with any ink has its copy
+// there, twice as wide and high, and blank ones (the same at any size) have none.
+TEST(ContentFiles, EveryPictureWithInkHasACopyAtTwiceTheSize) {
+  namespace fs = std::filesystem;
+  const fs::path own(VOBI_RESOURCES_DIR), twice = own / "2x";
+  int pictures = 0, copies = 0;
+  std::vector<std::string> wrong;
+  for (const auto& entry : fs::directory_iterator(own)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".png") continue;
+    ++pictures;
+    const auto size = content_test::pngSize(name);
+    if (!fs::exists(twice / name)) {
+      if (!content_test::Picture(name).ink().empty()) wrong.push_back(name + " has no copy");
+      continue;
+    }
+    ++copies;
+    const auto big = content_test::pngSize("2x/" + name);
+    if (big.first != 2 * size.first || big.second != 2 * size.second)
+      wrong.push_back(name + " is not twice the size");
+  }
+  EXPECT_GT(copies, pictures / 2);
+  std::string sample;
+  for (std::size_t i = 0; i < wrong.size() && i < 10; ++i)
+    sample += wrong[i] + "; ";
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, e.g. " << sample;
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(SdlGraphicsTest, ColourAlphaAndAdditiveBlendingModulateTheTexels) {
   q.alpha = 128;
   drawOne(q);
   expectPixel(10, 10, {128, 0, 0, 255}, 2);
-  // The same under a clip that cuts through a stretched picture's texels (drawn as triangles).
+  // The same under a clip that cuts through a stretched picture's texels.
   auto whites = g_->makeTexture(2, 1, {kWhite, 0xFFFEFEFE});
   q.texture = whites.get();
   q.source = {0, 0, 2, 1};
@@ -119,7 +119,7 @@ TEST_F(SdlGraphicsTest, ColourAlphaAndAdditiveBlendingModulateTheTexels) {
   g_->endFrame();
   expectPixel(10, 30, {128, 0, 0, 255}, 2);
   expectPixel(30, 30, {0, 0, 0, 255});
-  EXPECT_GT(g_->stats().triangles, 0);
+  EXPECT_EQ(g_->stats().stretches, 1);
 
   auto red = g_->makeTexture(1, 1, {kRed});
   DrawQuad glow = quad(red, {0, 0, 64, 48}, Affine::identity());
@@ -154,11 +154,15 @@ TEST_F(SdlGraphicsTest, TurnsMirrorsAndShearsPutEachPixelWhereTheTransformSays) 
   expectPixel(14, 33, {0, 255, 0, 255});
   expectPixel(25, 33, {255, 0, 0, 255});
 
-  // A shear has no copy path: two triangles, still mapping every pixel.
+  // A shear maps every pixel as well.
   g_->resetStats();
-  auto solid = g_->makeTexture(20, 20, std::vector<std::uint32_t>(400, kBlue));
+  auto solid = g_->makeTexture(20, 20, [] {
+    std::vector<std::uint32_t> two(400, kBlue);
+    two[0] = kRed;  // not of one colour, so it is mapped rather than filled
+    return two;
+  }());
   drawOne(quad(solid, {0, 0, 20, 20}, Affine{1, 0, 0.5f, 1, 10, 10}));
-  EXPECT_EQ(g_->stats().triangles, 1);
+  EXPECT_EQ(g_->stats().turnedCopies, 1);
   expectPixel(25, 28, {0, 0, 255, 255});  // view (25, 20): inside the sheared square
   expectPixel(12, 20, {0, 0, 0, 255});    // view (12, 28): left of its slanted edge
 }
@@ -183,12 +187,12 @@ TEST_F(SdlGraphicsTest, ClipsNestAndAnEmptyClipDrawsNothing) {
   expectPixel(2, 46, {0, 255, 0, 255});
 }
 
-TEST_F(SdlGraphicsTest, TexturesComeBackAfterTheTargetIsReplaced) {
+TEST_F(SdlGraphicsTest, TexturesOutliveAReplacedTarget) {
   auto red = g_->makeTexture(1, 1, {kRed});
   auto other = SdlGraphics::createOffscreen(64, 48);
   g_->retarget(other->target());
   drawOne(quad(red, {0, 0, 64, 48}, Affine::identity()));
-  expectPixel(5, 5, {0, 0, 0, 255});  // lost with the old renderer
+  expectPixel(5, 5, {255, 0, 0, 255});
   g_->reloadTextures();
   drawOne(quad(red, {0, 0, 64, 48}, Affine::identity()));
   expectPixel(5, 5, {255, 0, 0, 255});
@@ -260,11 +264,11 @@ std::vector<std::uint32_t> placePattern(int w, int h) {
   return pixels;
 }
 
-// Large pictures stretched, turned, sheared or mirrored across the edges of the target are cut
-// into triangles the software renderer can take (it used to read far outside the picture and
-// crash on a bathroom towel twice the normal size). Every pixel must show the texel that the
-// transform puts there (within the renderer's half-pixel rounding), and none outside it.
-TEST(SdlGraphicsMesh, PicturesAcrossTheTargetsEdgeShowTheTexelTheTransformPutsAtEachPixel) {
+// Large pictures stretched, turned, sheared or mirrored across the edges of the target (a
+// bathroom towel twice the normal size once made a renderer read far outside the picture).
+// Every pixel must show the texel that the transform puts there (within half a pixel's
+// rounding), and none outside it.
+TEST(SdlGraphicsMapping, PicturesAcrossTheTargetsEdgeShowTheTexelTheTransformPutsAtEachPixel) {
   constexpr int kW = 640, kH = 480, kPicW = 2000, kPicH = 600;
   auto g = SdlGraphics::createOffscreen(kW, kH);
   ASSERT_TRUE(g && g->ready());

@@ -160,6 +160,26 @@ TEST_F(NodeTest, PurgingTexturesKeepsThoseStillInUse) {
   EXPECT_EQ(cache.sizeOf("dropped.png"), (Size{4, 4}));  // reloaded on demand
 }
 
+TEST_F(NodeTest, ADensePictureSetStandsInForThePicturesItHasAndKeepsTheirSizes) {
+  picture("both.png", 30, 20);
+  picture("plain.png", 7, 5);
+  std::filesystem::create_directories(dir_ / "2x");
+  // Made a little larger than twice, so that its size tells which file was read.
+  engine_test::writePngHeader(dir_ / "2x" / "both.png", 64, 44);
+  auto& cache = TextureCache::getInstance();
+  const auto plainBefore = cache.addImage("both.png");
+  cache.setPictureSet("2x", 2);
+  EXPECT_FALSE(cache.isCached("both.png"));  // the other set's pictures are let go
+  const auto dense = cache.addImage("both.png");
+  EXPECT_NE(dense, plainBefore);
+  EXPECT_EQ(dense->size(), (Size{32, 22}));            // picture pixels: texels / 2
+  EXPECT_EQ(cache.sizeOf("plain.png"), (Size{7, 5}));  // not in the set: the resources' own
+  EXPECT_EQ(Sprite::create("both.png")->getContentSize(), (Size{32, 22}));
+  EXPECT_EQ(cache.addImage("none.png"), nullptr);
+  cache.removeAllTextures();  // back to the resources' own pictures
+  EXPECT_EQ(cache.sizeOf("both.png"), (Size{30, 20}));
+}
+
 TEST_F(NodeTest, RemovingWithoutCleanupPausesActionsAndWithCleanupStopsThem) {
   auto scene = Scene::create();
   Director::getInstance().runWithScene(scene);

@@ -1,0 +1,154 @@
+// test_raster.cpp: the software raster against SDL's own software renderer, and its rules for
+// which pixels a mapped picture covers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/platform/sdl/raster.hpp"
+#include "engine/platform/sdl/sdl_graphics.hpp"
+
+namespace {
+
+using namespace engine;
+
+// A picture of `w` x `h` texels of every sort of alpha: clear, opaque and in between, in runs
+// (as art has them) and alone.
+std::vector<std::uint32_t> mixedPicture(int w, int h, std::mt19937& rng) {
+  std::vector<std::uint32_t> p(static_cast<std::size_t>(w) * h);
+  std::uniform_int_distribution<int> byte(0, 255), kind(0, 9);
+  for (auto& texel : p) {
+    const int k = kind(rng);
+    const std::uint32_t a = k < 3 ? 0 : k < 6 ? 255 : static_cast<std::uint32_t>(byte(rng));
+    texel = (a << 24) | (static_cast<std::uint32_t>(byte(rng)) << 16) |
+            (static_cast<std::uint32_t>(byte(rng)) << 8) | static_cast<std::uint32_t>(byte(rng));
+  }
+  return p;
+}
+
+// Upright pictures at their own size, blended with and without colour and alpha, added, and
+// opaque ones copied, over a busy background: the result is SDL's renderer's within its
+// rounding (it truncates where the raster rounds, a level or two per layer), on exactly the
+// same pixels.
+TEST(Raster, UprightPicturesMatchSdlsRendererWithinRounding) {
+  constexpr int kW = 97, kH = 61;
+  std::mt19937 rng(7);
+  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_XRGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+  ASSERT_TRUE(sdl);
+  auto ours = SdlGraphics::createOffscreen(kW, kH);
+  ASSERT_TRUE(ours);
+
+  struct Layer {
+    int w, h, x, y;
+    Color3B colour;
+    std::uint8_t alpha;
+    bool additive, opaque;
+  };
+  const Layer layers[] = {
+      {kW, kH, 0, 0, {255, 255, 255}, 255, false, true},     // an opaque background
+      {33, 17, 5, 4, {255, 255, 255}, 255, false, false},    // plain blend, odd width
+      {40, 30, 50, 20, {255, 255, 255}, 140, false, false},  // alpha
+      {25, 25, 30, 30, {200, 120, 40}, 255, false, false},   // colour
+      {31, 12, 60, 2, {90, 255, 180}, 77, false, false},     // both
+      {20, 40, 70, 15, {255, 255, 255}, 200, true, false},   // added
+      {9, 9, 80, 50, {255, 255, 255}, 255, false, true},     // an opaque picture over it all
+  };
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  ours->beginFrame({0, 0, 0, 255});
+  for (const Layer& l : layers) {
+    std::vector<std::uint32_t> pixels = mixedPicture(l.w, l.h, rng);
+    if (l.opaque) {
+      for (auto& p : pixels)
+        p |= 0xFF000000u;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), l.w, l.h, 32, l.w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, s);
+    SDL_SetTextureBlendMode(t, l.additive                   ? SDL_BLENDMODE_ADD
+                               : l.opaque && l.alpha == 255 ? SDL_BLENDMODE_NONE
+                                                            : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, l.colour.r, l.colour.g, l.colour.b);
+    SDL_SetTextureAlphaMod(t, l.alpha);
+    SDL_Rect dst{l.x, l.y, l.w, l.h};
+    SDL_RenderCopy(sdl, t, nullptr, &dst);
+    SDL_RenderFlush(sdl);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+
+    auto texture = ours->makeTexture(l.w, l.h, pixels);
+    DrawQuad q;
+    q.texture = texture.get();
+    q.source = {0, 0, static_cast<float>(l.w), static_cast<float>(l.h)};
+    q.transform = Affine::translation(static_cast<float>(l.x), static_cast<float>(kH - l.y - l.h));
+    q.color = l.colour;
+    q.alpha = l.alpha;
+    q.additive = l.additive;
+    ours->drawQuad(q);
+  }
+  ours->endFrame();
+
+  int worst = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      Uint32 raw = 0;
+      std::memcpy(&raw, static_cast<const Uint8*>(reference->pixels) + y * reference->pitch + x * 4,
+                  4);
+      Color4B want;
+      SDL_GetRGBA(raw, reference->format, &want.r, &want.g, &want.b, &want.a);
+      const Color4B got = ours->pixelAt(x, y);
+      worst = std::max(
+          {worst, std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+    }
+  }
+  // Up to three layers overlap; each may be two levels apart.
+  EXPECT_LE(worst, 6);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(reference);
+}
+
+// A pixel is drawn when its centre maps into the source, and shows the texel its centre maps
+// into: half a pixel decides, on every side, at any scale and turn.
+TEST(Raster, APixelIsDrawnWhenItsCentreFallsInsideTheSource) {
+  std::vector<std::uint32_t> texels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+  RasterPicture picture{texels.data(), 2, {0, 0, 2, 2}, 2, 2, true};
+  std::vector<std::uint32_t> target(20 * 10, 0);
+  PixelTarget t{target.data(), 20, 10, 20};
+  const PixelBox all{0, 0, 20, 10};
+  auto drawn = [&](int x, int y) { return target[static_cast<std::size_t>(y * 20 + x)] != 0; };
+
+  // Each texel 2.5 pixels wide from x = 3.4: pixels 3..7 (centres 3.5..7.5 < 8.4).
+  RasterCount n =
+      drawPicture(t, all, picture, {0, 0, 2, 2}, Affine{2.5f, 0, 0, 2.5f, 3.4f, 1}, Paint{});
+  EXPECT_FALSE(drawn(2, 2));
+  EXPECT_TRUE(drawn(3, 2));
+  EXPECT_TRUE(drawn(7, 2));
+  EXPECT_FALSE(drawn(8, 2));
+  EXPECT_EQ(target[2 * 20 + 5], 0xFFFF0000u);  // centre 5.5: texel 0 (3.4 .. 5.9)
+  EXPECT_EQ(target[2 * 20 + 6], 0xFF00FF00u);  // centre 6.5: texel 1
+  EXPECT_EQ(target[4 * 20 + 4], 0xFF0000FFu);  // row centre 4.5: texel row 1 (3.5 .. 6)
+  EXPECT_EQ(n.copied, 5 * 5);
+  EXPECT_EQ(n.blended, 0);
+
+  // A clip cuts whole pixels, and a cut beyond the picture repeats its edge texels.
+  std::fill(target.begin(), target.end(), 0);
+  drawPicture(t, {0, 0, 5, 10}, picture, {-3, 0, 6, 1}, Affine{1, 0, 0, 1, 3, 0}, Paint{});
+  EXPECT_EQ(target[0], 0xFFFF0000u);  // the left edge texel, repeated
+  EXPECT_EQ(target[3], 0xFFFF0000u);
+  EXPECT_EQ(target[4], 0xFF00FF00u);
+  EXPECT_FALSE(drawn(5, 0));  // clipped (the right edge texel, repeated, would be there)
+  EXPECT_FALSE(drawn(0, 1));  // below the source's one row
+
+  // Turned a quarter: the columns of the picture become rows.
+  std::fill(target.begin(), target.end(), 0);
+  drawPicture(t, all, picture, {0, 0, 2, 2}, Affine{0, 1, -1, 0, 12, 4}, Paint{});
+  EXPECT_EQ(target[4 * 20 + 11], 0xFFFF0000u);  // texel (0, 0) at pixel (11, 4)
+  EXPECT_EQ(target[5 * 20 + 11], 0xFF00FF00u);  // texel (1, 0) one row down
+  EXPECT_EQ(target[4 * 20 + 10], 0xFF0000FFu);  // texel (0, 1) one column left
+}
+
+}  // namespace
