@@ -221,9 +221,8 @@ void HostSession::escape() {
 }
 
 bool HostSession::toggleFullscreen() {
-  if (!backend_.toggleFullscreen()) return false;
   if (recorder_) recorder_->comment("key f11: full screen or back, the window's own");
-  return true;
+  return backend_.toggleFullscreen();
 }
 
 void HostSession::enterBackground() {
