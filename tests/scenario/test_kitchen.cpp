@@ -672,6 +672,7 @@ TEST(KitchenMonkey, TenMinutesOfARestlessChildLeaveNoCrashAndWholeSaves) {
     EXPECT_EQ(errors.find("runtime error"), std::string::npos);
     EXPECT_TRUE(scenario::savesIntact(s, 2));
     EXPECT_GE(finished, 1) << "the child never finished a meal: " << reached;
+    RecordProperty(fromRoster ? "from the roster" : "from the hub", reached);
   }
 }
 
