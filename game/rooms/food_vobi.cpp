@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using K = MealEventKind;
 
 Vec2 offScreen() {
   return {-winSize.width / 2, -winSize.height / 2};
@@ -453,102 +452,113 @@ void FoodVobi::touchEnded(Vec2 /*point*/) {
 // --- showing what the meal changed ---
 
 void FoodVobi::show(const MealEvents& events) {
-  for (const MealEvent& e : events) {
-    switch (e.kind) {
-      case K::WantsShown: {
-        const WantsCloud& wants = meal_.wantsCloud();
-        const Vec2 pet = petContainer()->getPosition();
-        engine::Sprite* cloud = addSprite(
-            "nubeFood0.png",
-            pet + Vec2{measureX("sepadorNubeFoodX.png"), measureY("sepadorNubeFoodY.png")}, 1);
-        const std::vector<std::string> frames = countedFrameNames(8, "nubeFood");
-        createAnimation({"animateNube", frames, 0.2f, 4}, *cloud);
-        createAnimation({"animateNube3", frames, 0.2f, 3}, *cloud);
-        cloudSprites_.push_back(cloud);
-        cloud->runAction(
-            engine::Sequence::create({animateNamed(wants.cloudAnimation),
-                                      engine::CallFunc::create([this] { playSensor(); })}));
-        const Vec2 centre{cloud->getContentSize().width / 2, cloud->getContentSize().height / 2};
-        int z = 0;
-        for (const WantsIcon& icon : wants.icons) {
-          auto sprite = engine::Sprite::create("nubeFood0.png");
-          sprite->setPosition(centre);
-          cloud->addChild(sprite, z++);
-          // The icon shows during the cloud's frames 3 to 6, in step with it.
-          createAnimation({icon.animation,
-                           {"nubeFood7.png", "nubeFood7.png", "nubeFood7.png", icon.picture,
-                            icon.picture, icon.picture, icon.picture, "nubeFood7.png"},
-                           0.2f,
-                           icon.loops},
-                          *cloud);
-          sprite->runAction(animateNamed(icon.animation));
-          cloudSprites_.push_back(sprite.get());
-        }
-        break;
-      }
-      case K::CupcakeShelfFilled:
-        loadRefriCupcakes();
-        break;
-      case K::PantryOpened:
-        hideHint();
-        audio().playEffect("soundAlacenaOpen.mp3");
-        if (e.value == 1) stopClouds();
-        showAlacena();
-        break;
-      case K::FridgeOpened:
-        hideHint();
-        showRefri();
-        break;
-      case K::CannotOpen:
-      case K::JarRefused:
-      case K::CartonRefused:
-      case K::BottleOutOfTurn:
-        audio().playEffect("soundError.mp3");
-        if (e.kind == K::JarRefused) playSensorAfter(0.5f);
-        break;
-      case K::ShelfClosing:
-        hideHint();
-        audio().playEffect("soundAlacenaClose.mp3");
-        overlay_->runAction(engine::Sequence::create(
-            {engine::FadeOut::create(0.5),
-             engine::CallFunc::create([this] { finishSelectStantes(); })}));
-        break;
-      case K::ShelfClosed:
-        hideHint();
-        break;
-      case K::MenuDisabled:
-        setMenu(static_cast<ShelfMenu>(e.value), false);
-        break;
-      case K::JarChosen:
-        audio().playEffect("soundSelectObject.mp3");
-        jarMenu_->setOpacity(175);
-        if (engine::Node* item = jarMenu_->getChildByTag(e.value)) item->removeFromParent();
-        playSensorAfter(0.5f);
-        break;
-      case K::PantrySpoonChosen:
-        audio().playEffect("soundSelectObject.mp3");
-        if (engine::Node* item = pantrySpoonMenu_->getChildByTag(kPantrySpoonTag)) {
-          item->removeFromParent();
-        }
-        overlay_->runAction(engine::Sequence::create(
-            {engine::FadeOut::create(0.5),
-             engine::CallFunc::create([this] { finishSelectPapillas(); })}));
-        break;
-      case K::PantrySpoonRefused:
-        audio().playEffect("soundError.mp3");
-        playSensorAfter(0.3f);
-        break;
-      case K::ToolReleased:
-        objectDragActive_ = DragState::None;
-        break;
-      case K::CourseClosed:
-        closeCourse(e.value);
-        break;
-      default:
-        showCourseEvent(e);
-        break;
-    }
+  for (const MealEvent& event : events)
+    std::visit([this](const auto& e) { on(e); }, event);
+}
+
+void FoodVobi::on(const meal_event::WantsShown&) {
+  const WantsCloud& wants = meal_.wantsCloud();
+  const Vec2 pet = petContainer()->getPosition();
+  engine::Sprite* cloud =
+      addSprite("nubeFood0.png",
+                pet + Vec2{measureX("sepadorNubeFoodX.png"), measureY("sepadorNubeFoodY.png")}, 1);
+  const std::vector<std::string> frames = countedFrameNames(8, "nubeFood");
+  createAnimation({"animateNube", frames, 0.2f, 4}, *cloud);
+  createAnimation({"animateNube3", frames, 0.2f, 3}, *cloud);
+  cloudSprites_.push_back(cloud);
+  cloud->runAction(engine::Sequence::create(
+      {animateNamed(wants.cloudAnimation), engine::CallFunc::create([this] { playSensor(); })}));
+  const Vec2 centre{cloud->getContentSize().width / 2, cloud->getContentSize().height / 2};
+  int z = 0;
+  for (const WantsIcon& icon : wants.icons) {
+    auto sprite = engine::Sprite::create("nubeFood0.png");
+    sprite->setPosition(centre);
+    cloud->addChild(sprite, z++);
+    // The icon shows during the cloud's frames 3 to 6, in step with it.
+    createAnimation({icon.animation,
+                     {"nubeFood7.png", "nubeFood7.png", "nubeFood7.png", icon.picture, icon.picture,
+                      icon.picture, icon.picture, "nubeFood7.png"},
+                     0.2f,
+                     icon.loops},
+                    *cloud);
+    sprite->runAction(animateNamed(icon.animation));
+    cloudSprites_.push_back(sprite.get());
   }
+}
+
+void FoodVobi::on(const meal_event::CupcakeShelfFilled&) {
+  loadRefriCupcakes();
+}
+
+void FoodVobi::on(const meal_event::PantryOpened& e) {
+  hideHint();
+  audio().playEffect("soundAlacenaOpen.mp3");
+  if (e.stopsCloud) stopClouds();
+  showAlacena();
+}
+
+void FoodVobi::on(const meal_event::FridgeOpened&) {
+  hideHint();
+  showRefri();
+}
+
+void FoodVobi::on(const meal_event::CannotOpen&) {
+  audio().playEffect("soundError.mp3");
+}
+
+void FoodVobi::on(const meal_event::JarRefused&) {
+  audio().playEffect("soundError.mp3");
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::CartonRefused&) {
+  audio().playEffect("soundError.mp3");
+}
+
+void FoodVobi::on(const meal_event::BottleOutOfTurn&) {
+  audio().playEffect("soundError.mp3");
+}
+
+void FoodVobi::on(const meal_event::ShelfClosing&) {
+  hideHint();
+  audio().playEffect("soundAlacenaClose.mp3");
+  fadeShelfThen([this] { finishSelectStantes(); });
+}
+
+void FoodVobi::on(const meal_event::ShelfClosed&) {
+  hideHint();
+}
+
+void FoodVobi::on(const meal_event::MenuDisabled& e) {
+  setMenu(e.menu, false);
+}
+
+void FoodVobi::on(const meal_event::JarChosen& e) {
+  audio().playEffect("soundSelectObject.mp3");
+  jarMenu_->setOpacity(175);
+  if (engine::Node* item = jarMenu_->getChildByTag(e.tag)) item->removeFromParent();
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::PantrySpoonChosen&) {
+  audio().playEffect("soundSelectObject.mp3");
+  if (engine::Node* item = pantrySpoonMenu_->getChildByTag(kPantrySpoonTag)) {
+    item->removeFromParent();
+  }
+  fadeShelfThen([this] { finishSelectPapillas(); });
+}
+
+void FoodVobi::on(const meal_event::PantrySpoonRefused&) {
+  audio().playEffect("soundError.mp3");
+  playSensorAfter(0.3f);
+}
+
+void FoodVobi::on(const meal_event::ToolReleased&) {
+  objectDragActive_ = DragState::None;
+}
+
+void FoodVobi::on(const meal_event::CourseClosed& e) {
+  closeCourse(e.course);
 }
 
 void FoodVobi::setMenu(ShelfMenu menu, bool enabled) {
@@ -576,6 +586,11 @@ void FoodVobi::setMenu(ShelfMenu menu, bool enabled) {
 void FoodVobi::later(float seconds, std::function<void()> step) {
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));
+}
+
+void FoodVobi::fadeShelfThen(std::function<void()> then) {
+  overlay_->runAction(engine::Sequence::create(
+      {engine::FadeOut::create(0.5), engine::CallFunc::create(std::move(then))}));
 }
 
 void FoodVobi::playSensorAfter(float seconds) {

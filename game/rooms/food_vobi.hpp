@@ -142,8 +142,68 @@ class FoodVobi final : public CareRoom {
 
   // --- showing what the meal changed ---
   void show(const MealEvents& events);
-  void showCourseEvent(const MealEvent& event);  // the food courses
-  void showDrinkEvent(const MealEvent& event);   // the drink courses
+  // What each event shows (in food_vobi.cpp the room's, in food_vobi_food.cpp and
+  // food_vobi_drinks.cpp the courses'); an event with nothing to show goes to the template.
+  void on(const meal_event::WantsShown& e);
+  void on(const meal_event::CupcakeShelfFilled& e);
+  void on(const meal_event::PantryOpened& e);
+  void on(const meal_event::FridgeOpened& e);
+  void on(const meal_event::CannotOpen& e);
+  void on(const meal_event::JarRefused& e);
+  void on(const meal_event::CartonRefused& e);
+  void on(const meal_event::BottleOutOfTurn& e);
+  void on(const meal_event::ShelfClosing& e);
+  void on(const meal_event::ShelfClosed& e);
+  void on(const meal_event::MenuDisabled& e);
+  void on(const meal_event::JarChosen& e);
+  void on(const meal_event::PantrySpoonChosen& e);
+  void on(const meal_event::PantrySpoonRefused& e);
+  void on(const meal_event::ToolReleased& e);
+  void on(const meal_event::CourseClosed& e);
+  void on(const meal_event::JarServed& e);
+  void on(const meal_event::SpoonReady& e);
+  void on(const meal_event::SpoonLoaded& e);
+  void on(const meal_event::SteamGone& e);
+  void on(const meal_event::SpoonfulAtMouth& e);
+  void on(const meal_event::CupcakeOnTray& e);
+  void on(const meal_event::WipeOut& e);
+  void on(const meal_event::FirstContact& e);
+  void on(const meal_event::StainsChanged& e);
+  void on(const meal_event::CleaningSoundStarts& e);
+  void on(const meal_event::SoundsStop& e);
+  void on(const meal_event::FaceCleaned& e);
+  void on(const meal_event::BottleTaken& e);
+  void on(const meal_event::MilkChosen& e);
+  void on(const meal_event::CartonChosen& e);
+  void on(const meal_event::CartonFlies& e);
+  void on(const meal_event::CartonOnTable& e);
+  void on(const meal_event::PourStarted& e);
+  void on(const meal_event::MilkPoured& e);
+  void on(const meal_event::WaterPoured& e);
+  void on(const meal_event::JuicePoured& e);
+  void on(const meal_event::WaterChosen& e);
+  void on(const meal_event::WaterOnTable& e);
+  void on(const meal_event::CupboardOpened& e);
+  void on(const meal_event::CanTaken& e);
+  void on(const meal_event::MilkSpoonTaken& e);
+  void on(const meal_event::CanOnTable& e);
+  void on(const meal_event::MilkSpoonOnTable& e);
+  void on(const meal_event::TeatReady& e);
+  void on(const meal_event::BottleReady& e);
+  void on(const meal_event::MilkSpoonLoaded& e);
+  void on(const meal_event::PowderPouring& e);
+  void on(const meal_event::MilkSpoonHome& e);
+  void on(const meal_event::MilkLevel& e);
+  void on(const meal_event::MilkSpoonRemoved& e);
+  void on(const meal_event::TeatTaken& e);
+  void on(const meal_event::BottleRises& e);
+  void on(const meal_event::BottleUpright& e);
+  void on(const meal_event::Swing& e);
+  void on(const meal_event::Shaken& e);
+  void on(const meal_event::CupTaken& e);
+  void on(const meal_event::LidTaken& e);
+  template <typename Event>
+  void on(const Event&) {}
   void serveJar();
   void placeCupcake();
   void takeWipe();
@@ -154,6 +214,8 @@ class FoodVobi final : public CareRoom {
   void stopClouds();
   void closeCourse(int course);
   void playSensorAfter(float seconds);
+  // The shelf panel fades out over 0.5 s, then `then` runs.
+  void fadeShelfThen(std::function<void()> then);
   // Runs `step` after `seconds` on the room (it stops with the room).
   void later(float seconds, std::function<void()> step);
 

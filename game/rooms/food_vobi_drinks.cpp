@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using K = MealEventKind;
 
 // A frame animation of a stream or a level inside a vessel: `count` pictures from `base`.
 AnimationRecipe frames(const char* name, const std::string& base, int count, bool reverse,
@@ -34,231 +33,256 @@ Vec2 topRight(const engine::Sprite& vessel) {
 
 }  // namespace
 
-void FoodVobi::showDrinkEvent(const MealEvent& e) {
-  const float fs = factorScale;
-  switch (e.kind) {
-    case K::BottleTaken: {
-      audio().playEffect("soundSelectObject.mp3");
-      hideHint();
-      addTrail(*pantryBottle_, 1.2f);
-      const Vec2 to = table_->getPosition() + Vec2{-measureX("separadorPepitoMesaX.png"),
-                                                   measureY("separadorPepitoMesaY.png")};
-      pantryBottle_->runAction(
-          engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
-                                    engine::CallFunc::create([this] { openPepito(); })}));
-      break;
-    }
-    case K::MilkChosen:
-      audio().playEffect("soundSelectObject.mp3");
-      removeSprite(cartonCloud_);
-      removeSprite(powderCloud_);
-      playSensorAfter(1);
-      break;
-    case K::CartonChosen:
-      audio().playEffect("soundSelectObject.mp3");
-      hideHint();
-      juiceMenu_->setEnabled(false);
-      if (engine::Node* item = juiceMenu_->getChildByTag(e.value)) item->setVisible(false);
-      overlay_->runAction(
-          engine::Sequence::create({engine::FadeOut::create(0.5),
-                                    engine::CallFunc::create([this] { selectJugoFinish(); })}));
-      break;
-    case K::CartonFlies: {
-      const int tag = meal_.jugoSelected();
-      carton_ = addSprite(cartonPicture(tag), fridge_->getPosition(), 3, nullptr,
-                          static_cast<int>(KitchenTool::Carton));
-      auto pouring = engine::Sprite::create(cartonPouringPicture(tag));
-      pouring->setPosition(middleOf(*carton_));
-      pouring->setFlippedX(true);
-      pouring->setVisible(false);
-      cartonPouring_ = pouring.get();
-      carton_->addChild(pouring, 0);
-      addTrail(*carton_, 1.2f);
-      const float x = table_->getPositionX() + onScreenSize(*carton_).width / 2;
-      const float y = static_cast<CartonPlace>(e.value) == CartonPlace::BesideBottle && bottle_
-                          ? bottle_->getPositionY()
-                          : table_->getPositionY() + measureY("separadorPepitoMesaY.png");
-      carton_->runAction(
-          engine::Sequence::create({engine::MoveTo::create(0.6, {x, y}),
-                                    engine::CallFunc::create([this] { selectJugoFinish2(); })}));
-      break;
-    }
-    case K::CartonOnTable:
-      dropTrail(*carton_);
-      burstAt(carton_->getPosition());
-      playSensorAfter(0.5f);
-      break;
-    case K::PourStarted:
-      if (dragObject() == water_ && water_) {
-        water_->runAction(engine::RotateTo::create(1, -90.6f));
-        water_->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.5),
-             engine::CallFunc::create([this] { water_->setTexture("boteAguaMesa2.png"); })}));
-        water_->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(
-                 1, bottle_->getPosition() + Vec2{measureX("separadorBoteAguaFromPepeX.png"),
-                                                  measureY("separadorBoteAguaFromPepeY.png")}),
-             engine::CallFunc::create([this] { addLiquidWaterToPepito(); })}));
-      } else if (carton_) {
-        const bool cup = static_cast<KitchenTool>(e.value) == KitchenTool::Cup;
-        engine::Sprite* vessel = cup ? cup_ : bottle_;
-        carton_->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(
-                 1, vessel->getPosition() + Vec2{measureX("separadorCajaFromPepeX.png"),
-                                                 measureY("separadorCajaFromPepeY.png")}),
-             engine::CallFunc::create([this, cup] {
-               if (cup) {
-                 addLiquidJuiceToTacita();
-               } else {
-                 addLiquidMilkToPepito();
-               }
-             })}));
-      }
-      break;
-    case K::MilkPoured:
-    case K::WaterPoured:
-    case K::JuicePoured:
-      removeSprite(stream_);
-      removeSprite(e.kind == K::WaterPoured ? water_ : carton_);
-      cartonPouring_ = nullptr;
-      playSensorAfter(0.5f);
-      break;
-    case K::WaterChosen:
-      audio().playEffect("soundSelectObject.mp3");
-      hideHint();
-      waterMenu_->setEnabled(false);
-      if (engine::Node* item = waterMenu_->getChildByTag(1)) item->setVisible(false);
-      overlay_->runAction(
-          engine::Sequence::create({engine::FadeOut::create(0.5),
-                                    engine::CallFunc::create([this] { selectWaterFinish(); })}));
-      break;
-    case K::WaterOnTable: {
-      const Vec2 at = water_->getPosition();
-      removeSprite(water_);
-      water_ =
-          addSprite("boteAguaMesa.png", at, 3, nullptr, static_cast<int>(KitchenTool::WaterBottle));
-      burstAt(at);
-      playSensorAfter(0.5f);
-      break;
-    }
-    case K::CupboardOpened:
-      audio().playEffect("soundAlacenaOpen.mp3");
-      cupboardDoor_->setVisible(false);
-      break;
-    case K::CanTaken: {
-      audio().playEffect("soundSelectObject.mp3");
-      addTrail(*cupboardCan_, 1.2f);
-      const Vec2 to{table_->getPositionX(),
-                    table_->getPositionY() + measureY("separadorLechePolvoMesaY.png")};
-      cupboardCan_->runAction(
-          engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
-                                    engine::CallFunc::create([this] { openLechePolvo(); })}));
-      break;
-    }
-    case K::MilkSpoonTaken: {
-      audio().playEffect("soundSelectObject.mp3");
-      addTrail(*cupboardSpoon_, 1);
-      cupboardSpoon_->setLocalZOrder(3);
-      const Vec2 to{wipesBox_->getPositionX(),
-                    table_->getPositionY() + measureY("separadorCucharaLecheMesaY.png")};
-      cupboardSpoon_->runAction(engine::Sequence::create(
-          {engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
-           engine::CallFunc::create([this] { finishTakeCucharaAlacenita(); })}));
-      break;
-    }
-    case K::CanOnTable:
-    case K::MilkSpoonOnTable:
-    case K::TeatReady:
-    case K::BottleReady:
-      if (e.kind == K::BottleReady && bottle_) bottle_->setRotation(0);
-      playSensorAfter(0.5f);
-      break;
-    case K::MilkSpoonLoaded:
-      audio().playEffect("soundCucharaTake.mp3");
-      milkSpoon_->setTexture("cucharaLecheMesa2.png");
-      break;
-    case K::PowderPouring:
-      milkSpoon_->runAction(engine::Sequence::create(
-          {engine::MoveTo::create(
-               0.5, bottle_->getPosition() +
-                        Vec2{measureX("separadorCucharaLecheUpPepeX.png", 1.2f * fs),
-                             measureY("separadorCucharaLecheUpPepeY.png", 1.5f * fs)}),
-           engine::CallFunc::create([this] { animationAddLechePolvo(); })}));
-      break;
-    case K::MilkSpoonHome:
-      sendDragObjectHome(0.3f, std::nullopt);
-      break;
-    case K::MilkLevel:
-      if (e.value == 1 || !milkLevel_) {
-        auto level = engine::Sprite::create(e.picture);
-        level->setPosition(bottle_->getContentSize().width / 2, level->getContentSize().height / 2);
-        milkLevel_ = level.get();
-        bottle_->addChild(level, 3);
-        createAnimation(frames("removeMilkToPepe", "pepitoLechePt", 6, true, 0.3f, 1), *level);
-      } else {
-        milkLevel_->setTexture(e.picture);
-      }
-      break;
-    case K::MilkSpoonRemoved:
-      // The spoon leaves in the hand; its tip marker stays on the table.
-      removeSprite(milkSpoon_);
-      removeSprite(can_);
-      break;
-    case K::TeatTaken:
-      hideHint();
-      audio().playEffect("soundSelectObject.mp3");
-      teat_->runAction(engine::Sequence::create(
-          {engine::MoveTo::create(
-               0.5, bottle_->getPosition() + Vec2{0, onScreenSize(*bottle_).height / 2 -
-                                                         onScreenSize(*teat_).height / 2}),
-           engine::CallFunc::create([this] { addMamilaToPepito(); })}));
-      break;
-    case K::BottleRises: {
-      bottle_->runAction(
-          engine::Sequence::create({engine::MoveBy::create(0.5, {0, onScreenSize(*bottle_).height}),
-                                    engine::CallFunc::create([this] { playSensor(); })}));
-      bottle_->runAction(engine::Sequence::create(
-          {engine::DelayTime::create(0.5), engine::RotateTo::create(0.5, -45),
-           engine::RotateTo::create(1, 45), engine::RotateTo::create(0.5, 0)}));
-      break;
-    }
-    case K::BottleUpright:
-      bottle_->runAction(engine::RotateTo::create(0.1, 0));
-      break;
-    case K::Swing:
-      bottle_->runAction(engine::RotateTo::create(0.1, e.value > 0 ? 45.0f : -45.0f));
-      break;
-    case K::Shaken:
-      audio().playEffect("soundFinishAction.mp3");
-      burstAt(bottle_->getPosition());
-      bottle_->runAction(engine::Sequence::create(
-          {engine::DelayTime::create(0.1), engine::RotateTo::create(0, 0),
-           engine::MoveBy::create(0.5, {0, -onScreenSize(*bottle_).height}),
-           engine::CallFunc::create([this] { finishBatirPepe(); })}));
-      break;
-    case K::AtMouth:
-      break;  // bringToMouth moves the food on
-    case K::CupTaken: {
-      audio().playEffect("soundSelectObject.mp3");
-      hideHint();
-      addTrail(*pantryCup_, 1.2f);
-      const Vec2 to = table_->getPosition() + Vec2{-measureX("separadorPepitoMesaX.png"),
-                                                   measureY("separadorPepitoMesaY.png")};
-      pantryCup_->runAction(
-          engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
-                                    engine::CallFunc::create([this] { openTacita(); })}));
-      break;
-    }
-    case K::LidTaken:
-      hideHint();
-      audio().playEffect("soundSelectObject.mp3");
-      lid_->runAction(
-          engine::Sequence::create({engine::MoveTo::create(0.5, cup_->getPosition()),
-                                    engine::CallFunc::create([this] { addMamilaToTacita(); })}));
-      break;
-    default:
-      break;
+void FoodVobi::on(const meal_event::BottleTaken&) {
+  audio().playEffect("soundSelectObject.mp3");
+  hideHint();
+  addTrail(*pantryBottle_, 1.2f);
+  const Vec2 to = table_->getPosition() +
+                  Vec2{-measureX("separadorPepitoMesaX.png"), measureY("separadorPepitoMesaY.png")};
+  pantryBottle_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
+                                engine::CallFunc::create([this] { openPepito(); })}));
+}
+
+void FoodVobi::on(const meal_event::MilkChosen&) {
+  audio().playEffect("soundSelectObject.mp3");
+  removeSprite(cartonCloud_);
+  removeSprite(powderCloud_);
+  playSensorAfter(1);
+}
+
+void FoodVobi::on(const meal_event::CartonChosen& e) {
+  audio().playEffect("soundSelectObject.mp3");
+  hideHint();
+  juiceMenu_->setEnabled(false);
+  if (engine::Node* item = juiceMenu_->getChildByTag(e.tag)) item->setVisible(false);
+  fadeShelfThen([this] { selectJugoFinish(); });
+}
+
+void FoodVobi::on(const meal_event::CartonFlies& e) {
+  const int tag = meal_.jugoSelected();
+  carton_ = addSprite(cartonPicture(tag), fridge_->getPosition(), 3, nullptr,
+                      static_cast<int>(KitchenTool::Carton));
+  auto pouring = engine::Sprite::create(cartonPouringPicture(tag));
+  pouring->setPosition(middleOf(*carton_));
+  pouring->setFlippedX(true);
+  pouring->setVisible(false);
+  cartonPouring_ = pouring.get();
+  carton_->addChild(pouring, 0);
+  addTrail(*carton_, 1.2f);
+  const float x = table_->getPositionX() + onScreenSize(*carton_).width / 2;
+  const float y = e.place == CartonPlace::BesideBottle && bottle_
+                      ? bottle_->getPositionY()
+                      : table_->getPositionY() + measureY("separadorPepitoMesaY.png");
+  carton_->runAction(
+      engine::Sequence::create({engine::MoveTo::create(0.6, {x, y}),
+                                engine::CallFunc::create([this] { selectJugoFinish2(); })}));
+}
+
+void FoodVobi::on(const meal_event::CartonOnTable&) {
+  dropTrail(*carton_);
+  burstAt(carton_->getPosition());
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::PourStarted& e) {
+  if (dragObject() == water_ && water_) {
+    water_->runAction(engine::RotateTo::create(1, -90.6f));
+    water_->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.5),
+         engine::CallFunc::create([this] { water_->setTexture("boteAguaMesa2.png"); })}));
+    water_->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(
+             1, bottle_->getPosition() + Vec2{measureX("separadorBoteAguaFromPepeX.png"),
+                                              measureY("separadorBoteAguaFromPepeY.png")}),
+         engine::CallFunc::create([this] { addLiquidWaterToPepito(); })}));
+  } else if (carton_) {
+    const bool cup = e.vessel == KitchenTool::Cup;
+    engine::Sprite* vessel = cup ? cup_ : bottle_;
+    carton_->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(
+             1, vessel->getPosition() + Vec2{measureX("separadorCajaFromPepeX.png"),
+                                             measureY("separadorCajaFromPepeY.png")}),
+         engine::CallFunc::create([this, cup] {
+           if (cup) {
+             addLiquidJuiceToTacita();
+           } else {
+             addLiquidMilkToPepito();
+           }
+         })}));
   }
+}
+
+void FoodVobi::on(const meal_event::MilkPoured&) {
+  removeSprite(stream_);
+  removeSprite(carton_);
+  cartonPouring_ = nullptr;
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::WaterPoured&) {
+  removeSprite(stream_);
+  removeSprite(water_);
+  cartonPouring_ = nullptr;
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::JuicePoured&) {
+  removeSprite(stream_);
+  removeSprite(carton_);
+  cartonPouring_ = nullptr;
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::WaterChosen&) {
+  audio().playEffect("soundSelectObject.mp3");
+  hideHint();
+  waterMenu_->setEnabled(false);
+  if (engine::Node* item = waterMenu_->getChildByTag(1)) item->setVisible(false);
+  fadeShelfThen([this] { selectWaterFinish(); });
+}
+
+void FoodVobi::on(const meal_event::WaterOnTable&) {
+  const Vec2 at = water_->getPosition();
+  removeSprite(water_);
+  water_ =
+      addSprite("boteAguaMesa.png", at, 3, nullptr, static_cast<int>(KitchenTool::WaterBottle));
+  burstAt(at);
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::CupboardOpened&) {
+  audio().playEffect("soundAlacenaOpen.mp3");
+  cupboardDoor_->setVisible(false);
+}
+
+void FoodVobi::on(const meal_event::CanTaken&) {
+  audio().playEffect("soundSelectObject.mp3");
+  addTrail(*cupboardCan_, 1.2f);
+  const Vec2 to{table_->getPositionX(),
+                table_->getPositionY() + measureY("separadorLechePolvoMesaY.png")};
+  cupboardCan_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
+                                engine::CallFunc::create([this] { openLechePolvo(); })}));
+}
+
+void FoodVobi::on(const meal_event::MilkSpoonTaken&) {
+  audio().playEffect("soundSelectObject.mp3");
+  addTrail(*cupboardSpoon_, 1);
+  cupboardSpoon_->setLocalZOrder(3);
+  const Vec2 to{wipesBox_->getPositionX(),
+                table_->getPositionY() + measureY("separadorCucharaLecheMesaY.png")};
+  cupboardSpoon_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
+       engine::CallFunc::create([this] { finishTakeCucharaAlacenita(); })}));
+}
+
+void FoodVobi::on(const meal_event::CanOnTable&) {
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::MilkSpoonOnTable&) {
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::TeatReady&) {
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::BottleReady&) {
+  if (bottle_) bottle_->setRotation(0);
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::MilkSpoonLoaded&) {
+  audio().playEffect("soundCucharaTake.mp3");
+  milkSpoon_->setTexture("cucharaLecheMesa2.png");
+}
+
+void FoodVobi::on(const meal_event::PowderPouring&) {
+  milkSpoon_->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(
+           0.5, bottle_->getPosition() +
+                    Vec2{measureX("separadorCucharaLecheUpPepeX.png", 1.2f * factorScale),
+                         measureY("separadorCucharaLecheUpPepeY.png", 1.5f * factorScale)}),
+       engine::CallFunc::create([this] { animationAddLechePolvo(); })}));
+}
+
+void FoodVobi::on(const meal_event::MilkSpoonHome&) {
+  sendDragObjectHome(0.3f, std::nullopt);
+}
+
+void FoodVobi::on(const meal_event::MilkLevel& e) {
+  if (e.isNew || !milkLevel_) {
+    auto level = engine::Sprite::create(e.picture);
+    level->setPosition(bottle_->getContentSize().width / 2, level->getContentSize().height / 2);
+    milkLevel_ = level.get();
+    bottle_->addChild(level, 3);
+    createAnimation(frames("removeMilkToPepe", "pepitoLechePt", 6, true, 0.3f, 1), *level);
+  } else {
+    milkLevel_->setTexture(e.picture);
+  }
+}
+
+void FoodVobi::on(const meal_event::MilkSpoonRemoved&) {
+  // The spoon leaves in the hand; its tip marker stays on the table.
+  removeSprite(milkSpoon_);
+  removeSprite(can_);
+}
+
+void FoodVobi::on(const meal_event::TeatTaken&) {
+  hideHint();
+  audio().playEffect("soundSelectObject.mp3");
+  teat_->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(
+           0.5, bottle_->getPosition() +
+                    Vec2{0, onScreenSize(*bottle_).height / 2 - onScreenSize(*teat_).height / 2}),
+       engine::CallFunc::create([this] { addMamilaToPepito(); })}));
+}
+
+void FoodVobi::on(const meal_event::BottleRises&) {
+  bottle_->runAction(
+      engine::Sequence::create({engine::MoveBy::create(0.5, {0, onScreenSize(*bottle_).height}),
+                                engine::CallFunc::create([this] { playSensor(); })}));
+  bottle_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.5), engine::RotateTo::create(0.5, -45),
+       engine::RotateTo::create(1, 45), engine::RotateTo::create(0.5, 0)}));
+}
+
+void FoodVobi::on(const meal_event::BottleUpright&) {
+  bottle_->runAction(engine::RotateTo::create(0.1, 0));
+}
+
+void FoodVobi::on(const meal_event::Swing& e) {
+  bottle_->runAction(engine::RotateTo::create(0.1, e.side > 0 ? 45.0f : -45.0f));
+}
+
+void FoodVobi::on(const meal_event::Shaken&) {
+  audio().playEffect("soundFinishAction.mp3");
+  burstAt(bottle_->getPosition());
+  bottle_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(0.1), engine::RotateTo::create(0, 0),
+                                engine::MoveBy::create(0.5, {0, -onScreenSize(*bottle_).height}),
+                                engine::CallFunc::create([this] { finishBatirPepe(); })}));
+}
+
+void FoodVobi::on(const meal_event::CupTaken&) {
+  audio().playEffect("soundSelectObject.mp3");
+  hideHint();
+  addTrail(*pantryCup_, 1.2f);
+  const Vec2 to = table_->getPosition() +
+                  Vec2{-measureX("separadorPepitoMesaX.png"), measureY("separadorPepitoMesaY.png")};
+  pantryCup_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(0.3), engine::MoveTo::create(0.7, to),
+                                engine::CallFunc::create([this] { openTacita(); })}));
+}
+
+void FoodVobi::on(const meal_event::LidTaken&) {
+  hideHint();
+  audio().playEffect("soundSelectObject.mp3");
+  lid_->runAction(
+      engine::Sequence::create({engine::MoveTo::create(0.5, cup_->getPosition()),
+                                engine::CallFunc::create([this] { addMamilaToTacita(); })}));
 }
 
 // --- the milk bottle ---

@@ -12,80 +12,79 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using K = MealEventKind;
 
 constexpr int kCupcakeSlots = 12;
 
 }  // namespace
 
-void FoodVobi::showCourseEvent(const MealEvent& e) {
-  switch (e.kind) {
-    case K::JarServed:
-      serveJar();
-      break;
-    case K::SpoonReady:
-      playSensorAfter(0.5f);
-      break;
-    case K::SpoonLoaded: {
-      audio().playEffect("soundCucharaTake.mp3");
-      auto spoonful = engine::Sprite::create(spoonfulPicture(meal_.chosenKind(), meal_.jarIndex()));
-      const engine::Size size = babySpoon_->getContentSize();
-      spoonful->setPosition(size.width / 2, size.height / 2);
-      babySpoon_->addChild(spoonful, 0, 0);
-      if (jarFood_) {
-        jarFood_->setTexture(e.picture);
-        jarFood_->setTag(e.value);
-      }
-      break;
-    }
-    case K::SteamGone:
-      engine::logMessage("Va  quitar la particula calientito");
-      if (steam_) steam_->removeFromParentAndCleanup(true);
-      steam_ = nullptr;
-      engine::logMessage("Quito la particula calientito");
-      break;
-    case K::SpoonfulAtMouth:
-      audio().playEffect("soundComerPapilla.mp3");
-      mouth_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.2, 1.6f * petScale_),
-                                                  engine::ScaleTo::create(0.3, petScale_)}));
-      babySpoon_->runAction(engine::Sequence::create(
-          {engine::DelayTime::create(0.3), engine::CallFunc::create([this] { eatPapilla(); })}));
-      later(0.5f, [this] { finishBocaodoPapilla(); });
-      break;
-    case K::CupcakeChosen:
-      break;  // the menu handler shows it
-    case K::CupcakeOnTray:
-      placeCupcake();
-      break;
-    case K::WipeOut:
-      takeWipe();
-      break;
-    case K::FirstContact:
-      if (stains_) {
-        const engine::Size size = stains_->getContentSize();
-        stainSparkles_ = addEffect("particleCleanMini2.plist", 1.2f * factorScale,
-                                   {size.width / 2, size.height / 2}, 1, stains_);
-      }
-      break;
-    case K::StainsChanged:
-      if (stains_) stains_->setTexture(e.picture);
-      break;
-    case K::CleaningSoundStarts:
-      audio().playEffect("soundLimpiandoBebe.mp3", true);
-      break;
-    case K::SoundsStop:
-      audio().stopAllEffects();
-      break;
-    case K::FaceCleaned:
-      audio().playEffect("soundFinishAction.mp3");
-      wipe_->runAction(
-          engine::Sequence::create({engine::FadeOut::create(0.6),
-                                    engine::CallFunc::create([this] { quitarLustreCupcake(); })}));
-      break;
-    default:
-      showDrinkEvent(e);
-      break;
+void FoodVobi::on(const meal_event::JarServed&) {
+  serveJar();
+}
+
+void FoodVobi::on(const meal_event::SpoonReady&) {
+  playSensorAfter(0.5f);
+}
+
+void FoodVobi::on(const meal_event::SpoonLoaded& e) {
+  audio().playEffect("soundCucharaTake.mp3");
+  auto spoonful = engine::Sprite::create(spoonfulPicture(meal_.chosenKind(), meal_.jarIndex()));
+  const engine::Size size = babySpoon_->getContentSize();
+  spoonful->setPosition(size.width / 2, size.height / 2);
+  babySpoon_->addChild(spoonful, 0, 0);
+  if (jarFood_) {
+    jarFood_->setTexture(e.food);
+    jarFood_->setTag(e.spoonfuls);
   }
+}
+
+void FoodVobi::on(const meal_event::SteamGone&) {
+  engine::logMessage("Va  quitar la particula calientito");
+  if (steam_) steam_->removeFromParentAndCleanup(true);
+  steam_ = nullptr;
+  engine::logMessage("Quito la particula calientito");
+}
+
+void FoodVobi::on(const meal_event::SpoonfulAtMouth&) {
+  audio().playEffect("soundComerPapilla.mp3");
+  mouth_->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(0.2, 1.6f * petScale_), engine::ScaleTo::create(0.3, petScale_)}));
+  babySpoon_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.3), engine::CallFunc::create([this] { eatPapilla(); })}));
+  later(0.5f, [this] { finishBocaodoPapilla(); });
+}
+
+void FoodVobi::on(const meal_event::CupcakeOnTray&) {
+  placeCupcake();
+}
+
+void FoodVobi::on(const meal_event::WipeOut&) {
+  takeWipe();
+}
+
+void FoodVobi::on(const meal_event::FirstContact&) {
+  if (stains_) {
+    const engine::Size size = stains_->getContentSize();
+    stainSparkles_ = addEffect("particleCleanMini2.plist", 1.2f * factorScale,
+                               {size.width / 2, size.height / 2}, 1, stains_);
+  }
+}
+
+void FoodVobi::on(const meal_event::StainsChanged& e) {
+  if (stains_) stains_->setTexture(e.picture);
+}
+
+void FoodVobi::on(const meal_event::CleaningSoundStarts&) {
+  audio().playEffect("soundLimpiandoBebe.mp3", true);
+}
+
+void FoodVobi::on(const meal_event::SoundsStop&) {
+  audio().stopAllEffects();
+}
+
+void FoodVobi::on(const meal_event::FaceCleaned&) {
+  audio().playEffect("soundFinishAction.mp3");
+  wipe_->runAction(engine::Sequence::create(
+      {engine::FadeOut::create(0.6), engine::CallFunc::create([this] { quitarLustreCupcake(); })}));
 }
 
 // --- baby food ---
@@ -268,9 +267,7 @@ void FoodVobi::SelectCupcake(engine::MenuItem* item) {
   if (engine::Node* base = cupcakeShelf_->getChildByTag(slot)) base->removeFromParent();
   item->removeFromParent();
   show(chosen);
-  overlay_->runAction(
-      engine::Sequence::create({engine::FadeOut::create(0.5),
-                                engine::CallFunc::create([this] { finishSelectCupcakes(); })}));
+  fadeShelfThen([this] { finishSelectCupcakes(); });
 }
 
 void FoodVobi::finishSelectCupcakes() {

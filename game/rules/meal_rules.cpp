@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-using K = MealEventKind;
+namespace ev = meal_event;
 
 constexpr int kPowderSpoonfuls = 3;
 constexpr int kSwingsToShake = 8;
@@ -19,10 +19,6 @@ constexpr int kCupcakeSlots = 12;
 // A swing counts once the finger is this far from the bottle's centre (times the bottle's
 // width); nearer than half of it the bottle stands up again.
 constexpr float kSwingReach = 0.4f;
-
-MealEvent event(MealEventKind kind, int value = 0, std::string picture = {}) {
-  return {kind, value, std::move(picture)};
-}
 
 // Cleaning the face: the first contact and seven strokes, each reaching at least 0.6 of the
 // stains' width from the last one. The stains shrink at the second and fifth stroke and are gone
@@ -92,7 +88,7 @@ MealEvents Meal::showWants(Rng& rng) {
         if (look == cupcakeWants_) look = {rng.below(4), rng.below(9), rng.below(11)};
         cupcakeSlots_[static_cast<std::size_t>(slot)] = slot == wantedSlot_ ? cupcakeWants_ : look;
       }
-      events.push_back(event(K::CupcakeShelfFilled));
+      events.push_back(ev::CupcakeShelfFilled{});
       // The cloud plays at once, and from then on the fridge opens on the cupcakes.
       cupcakeWantsShown_ = true;
       break;
@@ -103,7 +99,7 @@ MealEvents Meal::showWants(Rng& rng) {
           {"nubeJugo" + std::to_string(vobiWants_) + ".png", "animateNubeIcon", 3});
       break;
   }
-  events.insert(events.begin(), event(K::WantsShown));
+  events.insert(events.begin(), ev::WantsShown{});
   return events;
 }
 
@@ -122,7 +118,7 @@ MealEvents Meal::tapPantry() {
     openPantry(events);
   } else {
     engine::log("No se puede abrir la alacena");
-    events.push_back(event(K::CannotOpen));
+    events.push_back(ev::CannotOpen{});
   }
   return events;
 }
@@ -132,7 +128,7 @@ void Meal::openPantry(MealEvents& events) {
   const bool stopsCloud = sequenceFood_ == kBabyFoodCourse;
   showEstantes_ = Shelf::Pantry;
   if (at(kBabyFoodCourse, 0)) subSequenseFood_ = 1;
-  events.push_back(event(K::PantryOpened, stopsCloud ? 1 : 0));
+  events.push_back(ev::PantryOpened{stopsCloud});
 }
 
 MealEvents Meal::tapFridge(bool onMilkChoice) {
@@ -147,7 +143,7 @@ MealEvents Meal::tapFridge(bool onMilkChoice) {
   engine::log("No se puede abrir refri antes de sonido error");
   if (at(kBottleCourse, 1) && onMilkChoice) return events;
   engine::log("No se puede abrir la refri");
-  events.push_back(event(K::CannotOpen));
+  events.push_back(ev::CannotOpen{});
   return events;
 }
 
@@ -175,7 +171,7 @@ void Meal::openFridge(MealEvents& events) {
     engine::log("Selecionamos leche en caja");
     subSequenseFood_ = 3;
   }
-  events.push_back(event(K::FridgeOpened, static_cast<int>(shelf)));
+  events.push_back(ev::FridgeOpened{shelf});
 }
 
 // --- the shelf panel ---
@@ -188,7 +184,7 @@ MealEvents Meal::tapOutsideShelf() {
   if (shelfClosing_ || shelfItemTaken_) return events;
   engine::log("Se quita la alacena");
   shelfClosing_ = true;
-  events.push_back(event(K::ShelfClosing));
+  events.push_back(ev::ShelfClosing{});
   return events;
 }
 
@@ -198,20 +194,20 @@ MealEvents Meal::shelfClosed() {
   shelfClosing_ = false;
   engine::log("finishSelectStantes");
   showEstantes_ = Shelf::Closed;
-  events.push_back(event(K::ShelfClosed));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Cartons)));
+  events.push_back(ev::ShelfClosed{});
+  events.push_back(ev::MenuDisabled{ShelfMenu::Cartons});
   // An item taken while the panel faded keeps its step: it is on its way already.
   if (shelfItemTaken_) return events;
   if (at(kBottleCourse, 3)) {
     subSequenseFood_ = 2;
   } else if (at(kBottleCourse, 5)) {
     subSequenseFood_ = 2;
-    events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Water)));
+    events.push_back(ev::MenuDisabled{ShelfMenu::Water});
   } else if (at(kJuiceCourse, 1)) {
     subSequenseFood_ = 0;
   } else if (at(kCupcakeCourse, 1)) {
     subSequenseFood_ = 0;
-    events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Cupcakes)));
+    events.push_back(ev::MenuDisabled{ShelfMenu::Cupcakes});
   }
   return events;
 }
@@ -228,7 +224,7 @@ MealEvents Meal::selectJar(int tag) {
                                : papillaKind_ == kPapirica && tag == vobiWants_;
     if (!right) {
       engine::log("Esta no es la correcta");
-      events.push_back(event(K::JarRefused, tag));
+      events.push_back(ev::JarRefused{tag});
       return events;
     }
     engine::log("Excelente esta es la correcta");
@@ -236,10 +232,10 @@ MealEvents Meal::selectJar(int tag) {
     (papilla ? chosenPapilla_ : chosenPapirica_) = tag;
     jarIndex_ = papilla ? tag - kFirstPapillaTag : tag;
     subSequenseFood_ = 2;
-    events.push_back(event(K::JarChosen, tag));
+    events.push_back(ev::JarChosen{tag});
   } else if (subSequenseFood_ == 2) {
     engine::log("Hay que seleccionar la cuchara");
-    events.push_back(event(K::JarRefused, tag));
+    events.push_back(ev::JarRefused{tag});
   }
   return events;
 }
@@ -248,12 +244,12 @@ MealEvents Meal::selectPantrySpoon() {
   MealEvents events;
   if (!at(kBabyFoodCourse, 2) || shelfItemTaken_) {
     engine::log("Aun no puedes seleccionar la cuchara");
-    events.push_back(event(K::PantrySpoonRefused));
+    events.push_back(ev::PantrySpoonRefused{});
     return events;
   }
   subSequenseFood_ = 3;
   shelfItemTaken_ = true;
-  events.push_back(event(K::PantrySpoonChosen));
+  events.push_back(ev::PantrySpoonChosen{});
   return events;
 }
 
@@ -263,11 +259,11 @@ MealEvents Meal::jarServed() {
   engine::log("finishSelectPapillas");
   showEstantes_ = Shelf::Closed;
   shelfItemTaken_ = false;
-  events.push_back(event(K::ShelfClosed));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Cartons)));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Jars)));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::PantrySpoon)));
-  events.push_back(event(K::JarServed));
+  events.push_back(ev::ShelfClosed{});
+  events.push_back(ev::MenuDisabled{ShelfMenu::Cartons});
+  events.push_back(ev::MenuDisabled{ShelfMenu::Jars});
+  events.push_back(ev::MenuDisabled{ShelfMenu::PantrySpoon});
+  events.push_back(ev::JarServed{});
   return events;
 }
 
@@ -275,7 +271,7 @@ MealEvents Meal::jarOpened() {
   MealEvents events;
   if (!at(kBabyFoodCourse, 3)) return events;
   subSequenseFood_ = 4;
-  events.push_back(event(K::SpoonReady));
+  events.push_back(ev::SpoonReady{});
   return events;
 }
 
@@ -286,9 +282,8 @@ MealEvents Meal::spoonAtSteam() {
   spoonLoaded_ = true;
   ++spoonfuls_;
   engine::log("spritePapillaSelectFood Tag:%d", spoonfuls_);
-  events.push_back(
-      event(K::SpoonLoaded, spoonfuls_, jarFoodPicture(chosenKind_, jarIndex_, spoonfuls_)));
-  if (spoonfuls_ == kSpoonfulsPerJar) events.push_back(event(K::SteamGone));
+  events.push_back(ev::SpoonLoaded{spoonfuls_, jarFoodPicture(chosenKind_, jarIndex_, spoonfuls_)});
+  if (spoonfuls_ == kSpoonfulsPerJar) events.push_back(ev::SteamGone{});
   return events;
 }
 
@@ -303,7 +298,7 @@ MealEvents Meal::spoonAtMouth() {
     sequenceFood_ = kBottleCourse;
     subSequenseFood_ = 0;
   }
-  events.push_back(event(K::SpoonfulAtMouth, spoonfuls_));
+  events.push_back(ev::SpoonfulAtMouth{spoonfuls_});
   return events;
 }
 
@@ -314,12 +309,12 @@ MealEvents Meal::spoonfulSwallowed() {
     engine::log("Ya termino de darle papillas");
     spoonAtMouth_ = false;
     spoonLoaded_ = false;
-    events.push_back(event(K::CourseClosed, kBabyFoodCourse));
+    events.push_back(ev::CourseClosed{kBabyFoodCourse});
     return events;
   }
   spoonLoaded_ = false;
   spoonAtMouth_ = false;
-  events.push_back(event(K::SpoonEmptied));
+  events.push_back(ev::SpoonEmptied{});
   return events;
 }
 
@@ -332,9 +327,9 @@ MealEvents Meal::touchBottle() {
     if (bottleTaken_) return events;
     engine::log("Toco pepito");
     bottleTaken_ = true;
-    events.push_back(event(K::BottleTaken));
+    events.push_back(ev::BottleTaken{});
   } else if (subSequenseFood_ != 15 && subSequenseFood_ != 16) {
-    events.push_back(event(K::BottleOutOfTurn));
+    events.push_back(ev::BottleOutOfTurn{});
   }
   return events;
 }
@@ -343,7 +338,7 @@ MealEvents Meal::bottleOpened() {
   MealEvents events;
   if (!at(kBottleCourse, 0) || !bottleTaken_) return events;
   subSequenseFood_ = 1;
-  events.push_back(event(K::MilkChoiceShown));
+  events.push_back(ev::MilkChoiceShown{});
   return events;
 }
 
@@ -360,7 +355,7 @@ MealEvents Meal::chooseMilk(MilkKind kind) {
   } else {
     engine::log("Selecionamos leche en polvo");
   }
-  events.push_back(event(K::MilkChosen, static_cast<int>(kind)));
+  events.push_back(ev::MilkChosen{kind});
   return events;
 }
 
@@ -380,7 +375,7 @@ MealEvents Meal::selectCarton(int tag) {
   }
   engine::log("selectJugo-3");
   if (!accepted) {
-    events.push_back(event(K::CartonRefused, tag));
+    events.push_back(ev::CartonRefused{tag});
     return events;
   }
   engine::log("selectJugo-4");
@@ -390,7 +385,7 @@ MealEvents Meal::selectCarton(int tag) {
   shelfItemTaken_ = true;
   cartonFlying_ = true;
   cartonLanded_ = false;
-  events.push_back(event(K::CartonChosen, tag));
+  events.push_back(ev::CartonChosen{tag});
   return events;
 }
 
@@ -403,7 +398,7 @@ MealEvents Meal::cartonLeavesFridge() {
   if (!cartonFlying_) return events;
   engine::log("selectJugoFinish");
   // By the course, not the step: the cup may already have been tapped during the fade.
-  events.push_back(event(K::CartonFlies, static_cast<int>(cartonPlace())));
+  events.push_back(ev::CartonFlies{cartonPlace()});
   return events;
 }
 
@@ -416,7 +411,7 @@ MealEvents Meal::cartonArrived() {
   showEstantes_ = Shelf::Closed;
   shelfItemTaken_ = false;
   if (at(kBottleCourse, 3)) subSequenseFood_ = 4;
-  events.push_back(event(K::CartonOnTable));
+  events.push_back(ev::CartonOnTable{});
   return events;
 }
 
@@ -425,10 +420,10 @@ MealEvents Meal::cartonAtVesselTop() {
   if (pouring_) return events;
   if (at(kBottleCourse, 4)) {
     subSequenseFood_ = 14;
-    events.push_back(event(K::PourStarted, static_cast<int>(KitchenTool::Bottle)));
+    events.push_back(ev::PourStarted{KitchenTool::Bottle});
   } else if (at(kJuiceCourse, 3) && cartonLanded_) {
     subSequenseFood_ = 4;
-    events.push_back(event(K::PourStarted, static_cast<int>(KitchenTool::Cup)));
+    events.push_back(ev::PourStarted{KitchenTool::Cup});
   } else {
     return events;
   }
@@ -442,8 +437,8 @@ MealEvents Meal::milkPoured() {
   if (!pouring_ || sequenceFood_ != kBottleCourse) return events;
   pouring_ = false;
   teatReady_ = true;
-  events.push_back(event(K::ToolReleased));
-  events.push_back(event(K::MilkPoured));
+  events.push_back(ev::ToolReleased{});
+  events.push_back(ev::MilkPoured{});
   return events;
 }
 
@@ -455,7 +450,7 @@ MealEvents Meal::selectWater() {
   engine::log("select Water4");
   engine::log("select Water5");
   shelfItemTaken_ = true;
-  events.push_back(event(K::WaterChosen));
+  events.push_back(ev::WaterChosen{});
   return events;
 }
 
@@ -466,7 +461,7 @@ MealEvents Meal::waterArrived() {
   showEstantes_ = Shelf::Closed;
   shelfItemTaken_ = false;
   subSequenseFood_ = 6;
-  events.push_back(event(K::WaterOnTable));
+  events.push_back(ev::WaterOnTable{});
   return events;
 }
 
@@ -475,7 +470,7 @@ MealEvents Meal::waterAtBottleTop() {
   if (!at(kBottleCourse, 6) || pouring_) return events;
   subSequenseFood_ = 7;
   pouring_ = true;
-  events.push_back(event(K::PourStarted, static_cast<int>(KitchenTool::Bottle)));
+  events.push_back(ev::PourStarted{KitchenTool::Bottle});
   return events;
 }
 
@@ -483,8 +478,8 @@ MealEvents Meal::waterPoured() {
   MealEvents events;
   if (!pouring_ || sequenceFood_ != kBottleCourse) return events;
   pouring_ = false;
-  events.push_back(event(K::ToolReleased));
-  events.push_back(event(K::WaterPoured));
+  events.push_back(ev::ToolReleased{});
+  events.push_back(ev::WaterPoured{});
   return events;
 }
 
@@ -493,7 +488,7 @@ MealEvents Meal::openCupboard() {
   if (!at(kBottleCourse, 7)) return events;
   engine::log("Open Alacenita");
   subSequenseFood_ = 8;
-  events.push_back(event(K::CupboardOpened));
+  events.push_back(ev::CupboardOpened{});
   return events;
 }
 
@@ -502,7 +497,7 @@ MealEvents Meal::touchCan() {
   if (!at(kBottleCourse, 8) || canTaken_) return events;
   engine::log("Toco LechePolvo");
   canTaken_ = true;
-  events.push_back(event(K::CanTaken));
+  events.push_back(ev::CanTaken{});
   return events;
 }
 
@@ -510,7 +505,7 @@ MealEvents Meal::canOnTable() {
   MealEvents events;
   if (!at(kBottleCourse, 8) || !canTaken_) return events;
   subSequenseFood_ = 9;
-  events.push_back(event(K::CanOnTable));
+  events.push_back(ev::CanOnTable{});
   return events;
 }
 
@@ -519,7 +514,7 @@ MealEvents Meal::touchMilkSpoon() {
   if (!at(kBottleCourse, 9) || milkSpoonTaken_) return events;
   engine::log("Toco CucharaLeche");
   milkSpoonTaken_ = true;
-  events.push_back(event(K::MilkSpoonTaken));
+  events.push_back(ev::MilkSpoonTaken{});
   return events;
 }
 
@@ -527,7 +522,7 @@ MealEvents Meal::milkSpoonOnTable() {
   MealEvents events;
   if (!at(kBottleCourse, 9) || !milkSpoonTaken_) return events;
   subSequenseFood_ = 10;
-  events.push_back(event(K::MilkSpoonOnTable));
+  events.push_back(ev::MilkSpoonOnTable{});
   return events;
 }
 
@@ -536,7 +531,7 @@ MealEvents Meal::milkSpoonAtCan() {
   if (!at(kBottleCourse, 10) || milkSpoonLoaded_) return events;
   engine::log("Cuchara toco panita de Leche");
   milkSpoonLoaded_ = true;
-  events.push_back(event(K::MilkSpoonLoaded));
+  events.push_back(ev::MilkSpoonLoaded{});
   return events;
 }
 
@@ -545,7 +540,7 @@ MealEvents Meal::milkSpoonAtBottle() {
   if (!at(kBottleCourse, 10) || !milkSpoonLoaded_ || milkSpoonPouring_) return events;
   milkSpoonPouring_ = true;
   ++powderSpoonfuls_;
-  events.push_back(event(K::PowderPouring, powderSpoonfuls_));
+  events.push_back(ev::PowderPouring{powderSpoonfuls_});
   return events;
 }
 
@@ -555,16 +550,16 @@ MealEvents Meal::powderPoured() {
   milkSpoonLoaded_ = false;
   milkSpoonPouring_ = false;
   const int level = powderSpoonfuls_ - 1;  // pictures 0, 1 and 2
-  if (powderSpoonfuls_ < kPowderSpoonfuls) events.push_back(event(K::MilkSpoonHome));
-  events.push_back(event(K::MilkLevel, powderSpoonfuls_ == 1 ? 1 : 0, milkLevelPicture(level)));
+  if (powderSpoonfuls_ < kPowderSpoonfuls) events.push_back(ev::MilkSpoonHome{});
+  events.push_back(ev::MilkLevel{milkLevelPicture(level), powderSpoonfuls_ == 1});
   if (powderSpoonfuls_ == kPowderSpoonfuls) {
     // The spoon leaves the table in the hand: it is removed at once rather than sent home, so
     // nothing is left waiting for a tool that is gone.
-    events.push_back(event(K::MilkSpoonRemoved));
-    events.push_back(event(K::ToolReleased));
+    events.push_back(ev::MilkSpoonRemoved{});
+    events.push_back(ev::ToolReleased{});
     subSequenseFood_ = 14;
     teatReady_ = true;
-    events.push_back(event(K::TeatReady));
+    events.push_back(ev::TeatReady{});
   }
   return events;
 }
@@ -574,7 +569,7 @@ MealEvents Meal::touchTeat() {
   if (!at(kBottleCourse, 14) || !teatReady_) return events;
   engine::log("Toco pepito mamila");
   subSequenseFood_ = 15;
-  events.push_back(event(K::TeatTaken));
+  events.push_back(ev::TeatTaken{});
   return events;
 }
 
@@ -583,9 +578,9 @@ MealEvents Meal::teatSettled() {
   if (!at(kBottleCourse, 15)) return events;
   if (milkKind_ == MilkKind::Carton) {
     subSequenseFood_ = 16;
-    events.push_back(event(K::BottleReady));
+    events.push_back(ev::BottleReady{});
   } else {
-    events.push_back(event(K::BottleRises));
+    events.push_back(ev::BottleRises{});
   }
   return events;
 }
@@ -597,7 +592,7 @@ MealEvents Meal::shake(engine::Vec2 offset, float bottleWidth) {
   const float required = kSwingReach * bottleWidth;
   engine::log("Rango Actual:%f valorRequerido:%f", distance, required);
   if (swings_ >= kSwingsToShake) return events;
-  if (distance <= required / 2) events.push_back(event(K::BottleUpright));
+  if (distance <= required / 2) events.push_back(ev::BottleUpright{});
   if (distance < required) return events;
   engine::logMessage("Si esta dentro del rango");
   // Only a swing to the other side counts: back and forth, not the same side twice.
@@ -606,12 +601,12 @@ MealEvents Meal::shake(engine::Vec2 offset, float bottleWidth) {
   lastSwing_ = side;
   ++swings_;
   engine::logMessage(side > 0 ? "Fue hacia la derecha" : "Fue hacia la Izquierda");
-  events.push_back(event(K::Swing, side));
-  if (swings_ == 2) events.push_back(event(K::MilkLevel, 0, milkLevelPicture(3)));
-  if (swings_ == 5) events.push_back(event(K::MilkLevel, 0, milkLevelPicture(4)));
+  events.push_back(ev::Swing{side});
+  if (swings_ == 2) events.push_back(ev::MilkLevel{milkLevelPicture(3), false});
+  if (swings_ == 5) events.push_back(ev::MilkLevel{milkLevelPicture(4), false});
   if (swings_ == kSwingsToShake) {
-    events.push_back(event(K::MilkLevel, 0, milkLevelPicture(5)));
-    events.push_back(event(K::Shaken));
+    events.push_back(ev::MilkLevel{milkLevelPicture(5), false});
+    events.push_back(ev::Shaken{});
   }
   return events;
 }
@@ -620,8 +615,8 @@ MealEvents Meal::shakingDone() {
   MealEvents events;
   if (!at(kBottleCourse, 15) || swings_ < kSwingsToShake) return events;
   subSequenseFood_ = 16;
-  events.push_back(event(K::ToolReleased));
-  events.push_back(event(K::BottleReady));
+  events.push_back(ev::ToolReleased{});
+  events.push_back(ev::BottleReady{});
   return events;
 }
 
@@ -640,15 +635,15 @@ MealEvents Meal::atMouth(KitchenTool tool) {
     return events;
   }
   feeding_ = true;
-  events.push_back(event(K::AtMouth, static_cast<int>(tool)));
+  events.push_back(ev::AtMouth{tool});
   return events;
 }
 
 void Meal::closeCourse(int finished, MealEvents& events) {
   subSequenseFood_ = 0;
   feeding_ = false;
-  events.push_back(event(K::ToolReleased));
-  events.push_back(event(K::CourseClosed, finished));
+  events.push_back(ev::ToolReleased{});
+  events.push_back(ev::CourseClosed{finished});
 }
 
 MealEvents Meal::bottleEmptied() {
@@ -670,7 +665,7 @@ MealEvents Meal::selectCupcake(int slot) {
   chosenCupcake_ = cupcakeSlot(slot);
   subSequenseFood_ = 2;
   shelfItemTaken_ = true;
-  events.push_back(event(K::CupcakeChosen, slot));
+  events.push_back(ev::CupcakeChosen{slot});
   return events;
 }
 
@@ -680,12 +675,12 @@ MealEvents Meal::cupcakeShelfClosed() {
   engine::log("finishSelectCupcakes");
   showEstantes_ = Shelf::Closed;
   shelfItemTaken_ = false;
-  events.push_back(event(K::ShelfClosed));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Cartons)));
-  events.push_back(event(K::MenuDisabled, static_cast<int>(ShelfMenu::Cupcakes)));
+  events.push_back(ev::ShelfClosed{});
+  events.push_back(ev::MenuDisabled{ShelfMenu::Cartons});
+  events.push_back(ev::MenuDisabled{ShelfMenu::Cupcakes});
   engine::log("Aqui 1");
   subSequenseFood_ = 3;
-  events.push_back(event(K::CupcakeOnTray));
+  events.push_back(ev::CupcakeOnTray{});
   return events;
 }
 
@@ -693,7 +688,7 @@ MealEvents Meal::cupcakeLanded() {
   MealEvents events;
   if (!at(kCupcakeCourse, 3) || cupcakeLanded_) return events;
   cupcakeLanded_ = true;
-  events.push_back(event(K::CupcakeLanded));
+  events.push_back(ev::CupcakeLanded{});
   return events;
 }
 
@@ -711,7 +706,7 @@ MealEvents Meal::tapWipesBox() {
   MealEvents events;
   if (!at(kCleaningCourse, 0)) return events;
   subSequenseFood_ = 1;
-  events.push_back(event(K::WipeOut));
+  events.push_back(ev::WipeOut{});
   return events;
 }
 
@@ -721,22 +716,22 @@ MealEvents Meal::wipeOnStains(engine::Vec2 point, float stainsWidth) {
   const std::optional<Stroke> stroke = cleaning_.rub(point, stainsWidth);
   if (!stroke) return events;
   if (stroke->number == 0) {
-    events.push_back(event(K::FirstContact));
+    events.push_back(ev::FirstContact{});
     return events;
   }
-  events.push_back(event(K::Stroke, stroke->number));
+  events.push_back(ev::Stroke{stroke->number});
   for (const StainStage& row : kStainStages) {
     if (row.stroke != stroke->number) continue;
-    events.push_back(event(K::StainsChanged, 0,
-                           row.stage < 0 ? std::string("pixelTrans.png")
-                                         : stainsPicture(chosenCupcake_.glaze, row.stage)));
+    events.push_back(ev::StainsChanged{row.stage < 0
+                                           ? std::string("pixelTrans.png")
+                                           : stainsPicture(chosenCupcake_.glaze, row.stage)});
   }
   if (stroke->last) {
     // The face is clean: further rubbing while the wipe fades counts for nothing.
     faceClean_ = true;
     cleaningSound_ = false;
-    events.push_back(event(K::SoundsStop));
-    events.push_back(event(K::FaceCleaned));
+    events.push_back(ev::SoundsStop{});
+    events.push_back(ev::FaceCleaned{});
   }
   return events;
 }
@@ -747,11 +742,11 @@ MealEvents Meal::wipeMoved(bool overPet) {
   if (overPet) {
     if (cleaningSound_) return events;
     cleaningSound_ = true;
-    events.push_back(event(K::CleaningSoundStarts));
+    events.push_back(ev::CleaningSoundStarts{});
   } else {
     // Away from the pet every move stops the sounds, whether the cleaning sound played or not.
     cleaningSound_ = false;
-    events.push_back(event(K::SoundsStop));
+    events.push_back(ev::SoundsStop{});
   }
   return events;
 }
@@ -760,7 +755,7 @@ MealEvents Meal::fingerLifted() {
   MealEvents events;
   if (!cleaningSound_) return events;
   cleaningSound_ = false;
-  events.push_back(event(K::SoundsStop));
+  events.push_back(ev::SoundsStop{});
   return events;
 }
 
@@ -780,7 +775,7 @@ MealEvents Meal::touchCup() {
   engine::log("Toco Tacita");
   cupTaken_ = true;
   subSequenseFood_ = 3;
-  events.push_back(event(K::CupTaken));
+  events.push_back(ev::CupTaken{});
   return events;
 }
 
@@ -789,8 +784,8 @@ MealEvents Meal::juicePoured() {
   if (!pouring_ || sequenceFood_ != kJuiceCourse) return events;
   pouring_ = false;
   lidReady_ = true;
-  events.push_back(event(K::ToolReleased));
-  events.push_back(event(K::JuicePoured));
+  events.push_back(ev::ToolReleased{});
+  events.push_back(ev::JuicePoured{});
   return events;
 }
 
@@ -799,7 +794,7 @@ MealEvents Meal::touchLid() {
   if (!at(kJuiceCourse, 4) || !lidReady_) return events;
   engine::log("Toco tacita mamila");
   subSequenseFood_ = 5;
-  events.push_back(event(K::LidTaken));
+  events.push_back(ev::LidTaken{});
   return events;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/base/geometry.hpp"
@@ -116,81 +117,246 @@ struct CupcakeLook {
   bool operator==(const CupcakeLook&) const = default;
 };
 
-// What a command changed, for the scene to show. `value` and `picture` carry the detail named
-// beside each kind.
-enum class MealEventKind {
-  WantsShown,          // a new wants cloud: wantsCloud() says what it shows
-  CupcakeShelfFilled,  // the fridge's twelve cupcakes are drawn: cupcakeSlot(), wantedCupcakeSlot()
-  PantryOpened,        // value 1: the wants cloud stops first
-  FridgeOpened,        // value: FridgeShelf
-  CannotOpen,          // a refused tap on the pantry or the fridge
-  ShelfClosing,        // a tap outside the shelf: fade the panel, then shelfClosed()
-  ShelfClosed,         // the panel is closed again
-  MenuDisabled,        // value: ShelfMenu
-  JarChosen,           // value: the jar's tag
-  JarRefused,          // the wrong jar, or a jar when the spoon was due
-  PantrySpoonChosen,
-  PantrySpoonRefused,  // the spoon before the jar
-  JarServed,           // jar to the high chair's tray, spoon to the table
-  SpoonReady,          // steam rises; the baby spoon may be used
-  SpoonLoaded,         // value: spoonfuls taken so far; picture: the jar's food layer now
-  SteamGone,           // the jar is empty
-  SpoonfulAtMouth,     // value: spoonfuls taken so far
-  SpoonEmptied,        // the spoonful is eaten; the next one may be taken
-  BottleTaken,
-  BottleOutOfTurn,  // the bottle touched in a step where it has nothing to do
-  MilkChoiceShown,  // the bottle is open on the table with the two milk clouds
-  MilkChosen,       // value: MilkKind
-  CartonChosen,     // value: the carton's tag
-  CartonRefused,
-  CartonFlies,  // value: CartonPlace
-  CartonOnTable,
-  WaterChosen,
-  WaterOnTable,
-  PourStarted,  // value: the vessel (KitchenTool::Bottle or KitchenTool::Cup)
-  MilkPoured,   // the teat may be put on
-  WaterPoured,
-  JuicePoured,  // the lid may be put on
-  CupboardOpened,
-  CanTaken,
-  CanOnTable,
-  MilkSpoonTaken,
-  MilkSpoonOnTable,
-  MilkSpoonLoaded,
-  PowderPouring,     // value: spoonfuls so far
-  MilkLevel,         // picture: the bottle's milk level now; value 1 when the level is new
-  MilkSpoonHome,     // the spoon goes back to its place on the table
-  MilkSpoonRemoved,  // the spoon and the can leave the table; the spoon is no longer held
-  TeatReady,
-  TeatTaken,
-  BottleReady,  // the bottle may be taken to the mouth
-  BottleRises,  // powder milk: the bottle goes up to be shaken
-  BottleUpright,
-  Swing,          // value: +1 to the right, -1 to the left
-  Shaken,         // the eighth swing: the bottle comes down
-  AtMouth,        // value: the KitchenTool that reached the mouth
-  CupcakeChosen,  // value: the slot
-  CupcakeOnTray,
-  CupcakeLanded,
-  WipeOut,
-  FirstContact,         // the wipe touches the stains for the first time
-  Stroke,               // value: the counted stroke's number (1 for the first after the contact)
-  StainsChanged,        // picture: the stains now
-  FaceCleaned,          // the last stroke: the wipe fades, then wipeGone()
-  CleaningSoundStarts,  // the looping cleaning sound starts
-  SoundsStop,           // every sound effect stops (the cleaning sound with them)
-  CupTaken,
-  LidTaken,
-  ToolReleased,  // no tool is held any longer (the room's drag state returns to idle)
-  CourseClosed,  // value: the course that closed; the meal goes on with sequenceFood()
+// What a command changed, in the order it happened, for the scene to show.
+namespace meal_event {
+struct WantsShown {  // a new wants cloud: wantsCloud() says what it shows
+  bool operator==(const WantsShown&) const = default;
 };
-
-struct MealEvent {
-  MealEventKind kind;
-  int value = 0;
+struct CupcakeShelfFilled {  // the fridge's twelve cupcakes are drawn: cupcakeSlot(),
+                             // wantedCupcakeSlot()
+  bool operator==(const CupcakeShelfFilled&) const = default;
+};
+struct PantryOpened {       // the pantry shelf opens
+  bool stopsCloud = false;  // the wants cloud stops first
+  bool operator==(const PantryOpened&) const = default;
+};
+struct FridgeOpened {  // the fridge shelf opens
+  FridgeShelf shelf{};
+  bool operator==(const FridgeOpened&) const = default;
+};
+struct CannotOpen {  // a refused tap on the pantry or the fridge
+  bool operator==(const CannotOpen&) const = default;
+};
+struct ShelfClosing {  // a tap outside the shelf: fade the panel, then shelfClosed()
+  bool operator==(const ShelfClosing&) const = default;
+};
+struct ShelfClosed {  // the panel is closed again
+  bool operator==(const ShelfClosed&) const = default;
+};
+struct MenuDisabled {  // a shelf menu takes no more taps
+  ShelfMenu menu{};
+  bool operator==(const MenuDisabled&) const = default;
+};
+struct JarChosen {  // the wanted jar is taken
+  int tag = 0;
+  bool operator==(const JarChosen&) const = default;
+};
+struct JarRefused {  // the wrong jar, or a jar when the spoon was due
+  int tag = 0;
+  bool operator==(const JarRefused&) const = default;
+};
+struct PantrySpoonChosen {
+  bool operator==(const PantrySpoonChosen&) const = default;
+};
+struct PantrySpoonRefused {  // the spoon before the jar
+  bool operator==(const PantrySpoonRefused&) const = default;
+};
+struct JarServed {  // jar to the high chair's tray, spoon to the table
+  bool operator==(const JarServed&) const = default;
+};
+struct SpoonReady {  // steam rises; the baby spoon may be used
+  bool operator==(const SpoonReady&) const = default;
+};
+struct SpoonLoaded {  // a spoonful on the spoon
+  int spoonfuls = 0;  // taken so far
+  std::string food;   // the jar's food layer now
+  bool operator==(const SpoonLoaded&) const = default;
+};
+struct SteamGone {  // the jar is empty
+  bool operator==(const SteamGone&) const = default;
+};
+struct SpoonfulAtMouth {
+  int spoonfuls = 0;  // taken so far
+  bool operator==(const SpoonfulAtMouth&) const = default;
+};
+struct SpoonEmptied {  // the spoonful is eaten; the next one may be taken
+  bool operator==(const SpoonEmptied&) const = default;
+};
+struct BottleTaken {
+  bool operator==(const BottleTaken&) const = default;
+};
+struct BottleOutOfTurn {  // the bottle touched in a step where it has nothing to do
+  bool operator==(const BottleOutOfTurn&) const = default;
+};
+struct MilkChoiceShown {  // the bottle is open on the table with the two milk clouds
+  bool operator==(const MilkChoiceShown&) const = default;
+};
+struct MilkChosen {
+  MilkKind kind{};
+  bool operator==(const MilkChosen&) const = default;
+};
+struct CartonChosen {
+  int tag = 0;
+  bool operator==(const CartonChosen&) const = default;
+};
+struct CartonRefused {
+  int tag = 0;
+  bool operator==(const CartonRefused&) const = default;
+};
+struct CartonFlies {  // the carton leaves the fridge for the table
+  CartonPlace place{};
+  bool operator==(const CartonFlies&) const = default;
+};
+struct CartonOnTable {
+  bool operator==(const CartonOnTable&) const = default;
+};
+struct WaterChosen {
+  bool operator==(const WaterChosen&) const = default;
+};
+struct WaterOnTable {
+  bool operator==(const WaterOnTable&) const = default;
+};
+struct PourStarted {     // the carton or the water pours into the vessel
+  KitchenTool vessel{};  // KitchenTool::Bottle or KitchenTool::Cup
+  bool operator==(const PourStarted&) const = default;
+};
+struct MilkPoured {  // the teat may be put on
+  bool operator==(const MilkPoured&) const = default;
+};
+struct WaterPoured {
+  bool operator==(const WaterPoured&) const = default;
+};
+struct JuicePoured {  // the lid may be put on
+  bool operator==(const JuicePoured&) const = default;
+};
+struct CupboardOpened {
+  bool operator==(const CupboardOpened&) const = default;
+};
+struct CanTaken {
+  bool operator==(const CanTaken&) const = default;
+};
+struct CanOnTable {
+  bool operator==(const CanOnTable&) const = default;
+};
+struct MilkSpoonTaken {
+  bool operator==(const MilkSpoonTaken&) const = default;
+};
+struct MilkSpoonOnTable {
+  bool operator==(const MilkSpoonOnTable&) const = default;
+};
+struct MilkSpoonLoaded {
+  bool operator==(const MilkSpoonLoaded&) const = default;
+};
+struct PowderPouring {
+  int spoonfuls = 0;  // so far
+  bool operator==(const PowderPouring&) const = default;
+};
+struct MilkLevel {  // the bottle's milk level
   std::string picture;
-  bool operator==(const MealEvent&) const = default;
+  bool isNew = false;  // the level sprite is made now
+  bool operator==(const MilkLevel&) const = default;
 };
+struct MilkSpoonHome {  // the spoon goes back to its place on the table
+  bool operator==(const MilkSpoonHome&) const = default;
+};
+struct MilkSpoonRemoved {  // the spoon and the can leave the table; the spoon is no longer held
+  bool operator==(const MilkSpoonRemoved&) const = default;
+};
+struct TeatReady {
+  bool operator==(const TeatReady&) const = default;
+};
+struct TeatTaken {
+  bool operator==(const TeatTaken&) const = default;
+};
+struct BottleReady {  // the bottle may be taken to the mouth
+  bool operator==(const BottleReady&) const = default;
+};
+struct BottleRises {  // powder milk: the bottle goes up to be shaken
+  bool operator==(const BottleRises&) const = default;
+};
+struct BottleUpright {
+  bool operator==(const BottleUpright&) const = default;
+};
+struct Swing {
+  int side = 0;  // +1 to the right, -1 to the left
+  bool operator==(const Swing&) const = default;
+};
+struct Shaken {  // the eighth swing: the bottle comes down
+  bool operator==(const Shaken&) const = default;
+};
+struct AtMouth {       // the meal moves on to the next course
+  KitchenTool tool{};  // what reached the mouth
+  bool operator==(const AtMouth&) const = default;
+};
+struct CupcakeChosen {
+  int slot = 0;
+  bool operator==(const CupcakeChosen&) const = default;
+};
+struct CupcakeOnTray {
+  bool operator==(const CupcakeOnTray&) const = default;
+};
+struct CupcakeLanded {
+  bool operator==(const CupcakeLanded&) const = default;
+};
+struct WipeOut {
+  bool operator==(const WipeOut&) const = default;
+};
+struct FirstContact {  // the wipe touches the stains for the first time
+  bool operator==(const FirstContact&) const = default;
+};
+struct Stroke {    // a counted cleaning stroke
+  int number = 0;  // 1 for the first after the contact
+  bool operator==(const Stroke&) const = default;
+};
+struct StainsChanged {
+  std::string picture;  // the stains now
+  bool operator==(const StainsChanged&) const = default;
+};
+struct FaceCleaned {  // the last stroke: the wipe fades, then wipeGone()
+  bool operator==(const FaceCleaned&) const = default;
+};
+struct CleaningSoundStarts {  // the looping cleaning sound starts
+  bool operator==(const CleaningSoundStarts&) const = default;
+};
+struct SoundsStop {  // every sound effect stops (the cleaning sound with them)
+  bool operator==(const SoundsStop&) const = default;
+};
+struct CupTaken {
+  bool operator==(const CupTaken&) const = default;
+};
+struct LidTaken {
+  bool operator==(const LidTaken&) const = default;
+};
+struct ToolReleased {  // no tool is held any longer (the room's drag state returns to idle)
+  bool operator==(const ToolReleased&) const = default;
+};
+struct CourseClosed {  // the meal goes on with sequenceFood()
+  int course = 0;      // the course that closed
+  bool operator==(const CourseClosed&) const = default;
+};
+}  // namespace meal_event
+
+using MealEvent = std::variant<
+    meal_event::WantsShown, meal_event::CupcakeShelfFilled, meal_event::PantryOpened,
+    meal_event::FridgeOpened, meal_event::CannotOpen, meal_event::ShelfClosing,
+    meal_event::ShelfClosed, meal_event::MenuDisabled, meal_event::JarChosen,
+    meal_event::JarRefused, meal_event::PantrySpoonChosen, meal_event::PantrySpoonRefused,
+    meal_event::JarServed, meal_event::SpoonReady, meal_event::SpoonLoaded, meal_event::SteamGone,
+    meal_event::SpoonfulAtMouth, meal_event::SpoonEmptied, meal_event::BottleTaken,
+    meal_event::BottleOutOfTurn, meal_event::MilkChoiceShown, meal_event::MilkChosen,
+    meal_event::CartonChosen, meal_event::CartonRefused, meal_event::CartonFlies,
+    meal_event::CartonOnTable, meal_event::WaterChosen, meal_event::WaterOnTable,
+    meal_event::PourStarted, meal_event::MilkPoured, meal_event::WaterPoured,
+    meal_event::JuicePoured, meal_event::CupboardOpened, meal_event::CanTaken,
+    meal_event::CanOnTable, meal_event::MilkSpoonTaken, meal_event::MilkSpoonOnTable,
+    meal_event::MilkSpoonLoaded, meal_event::PowderPouring, meal_event::MilkLevel,
+    meal_event::MilkSpoonHome, meal_event::MilkSpoonRemoved, meal_event::TeatReady,
+    meal_event::TeatTaken, meal_event::BottleReady, meal_event::BottleRises,
+    meal_event::BottleUpright, meal_event::Swing, meal_event::Shaken, meal_event::AtMouth,
+    meal_event::CupcakeChosen, meal_event::CupcakeOnTray, meal_event::CupcakeLanded,
+    meal_event::WipeOut, meal_event::FirstContact, meal_event::Stroke, meal_event::StainsChanged,
+    meal_event::FaceCleaned, meal_event::CleaningSoundStarts, meal_event::SoundsStop,
+    meal_event::CupTaken, meal_event::LidTaken, meal_event::ToolReleased, meal_event::CourseClosed>;
 using MealEvents = std::vector<MealEvent>;
 
 // Class representing one meal in the kitchen from the first wants cloud to the last drink. Each

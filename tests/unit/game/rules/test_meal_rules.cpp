@@ -7,19 +7,13 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "content_names.hpp"
 #include "game/rules/meal_pictures.hpp"
 #include "unit/game/game_test_support.hpp"
-
-namespace game {
-inline std::ostream& operator<<(std::ostream& os, const MealEvent& e) {
-  return os << "{" << static_cast<int>(e.kind) << "," << e.value << ",\"" << e.picture << "\"}";
-}
-}  // namespace game
 
 namespace {
 
@@ -29,11 +23,11 @@ using game::KitchenTool;
 using game::Meal;
 using game::MealEvent;
 using game::MealEvents;
+namespace ev = game::meal_event;
 using game::MilkKind;
 using game::Release;
 using game::Shelf;
 using game::ShelfMenu;
-using K = game::MealEventKind;
 using game_test::LogCapture;
 using game_test::ScriptedRng;
 
@@ -51,15 +45,18 @@ class FixedRng final : public game::Rng {
 constexpr int kWantedJar = 5;
 constexpr int kWantedJuice = 2;
 
-bool has(const MealEvents& events, K kind) {
+template <typename Event>
+bool has(const MealEvents& events) {
   return std::any_of(events.begin(), events.end(),
-                     [&](const MealEvent& e) { return e.kind == kind; });
+                     [](const MealEvent& e) { return std::holds_alternative<Event>(e); });
 }
 
-std::vector<K> kinds(const MealEvents& events) {
-  std::vector<K> out;
+// The events of one kind, in order.
+template <typename Event>
+std::vector<Event> all(const MealEvents& events) {
+  std::vector<Event> out;
   for (const MealEvent& e : events)
-    out.push_back(e.kind);
+    if (const Event* one = std::get_if<Event>(&e)) out.push_back(*one);
   return out;
 }
 
@@ -280,7 +277,7 @@ TEST(MealWishes, TheWantedCupcakeSitsInItsSlotAndAnotherSlotAlikeIsRedrawn) {
   LogCapture log;
   const MealEvents events = meal.showWants(rng);
 
-  EXPECT_EQ(kinds(events), (std::vector<K>{K::WantsShown, K::CupcakeShelfFilled}));
+  EXPECT_EQ(events, (MealEvents{ev::WantsShown{}, ev::CupcakeShelfFilled{}}));
   EXPECT_EQ(rng.drawn(), draws.size());
   EXPECT_TRUE(meal.cupcakeWantsShown());
   EXPECT_EQ(meal.cupcakeWants(), (game::CupcakeLook{2, 5, 7}));
@@ -386,36 +383,46 @@ TEST(MealSteps, OutOfTurnTapsAreRefusedAndChangeNothing) {
   struct Case {
     const char* after;
     std::function<MealEvents(Meal&)> tap;
-    std::vector<K> expected;
+    MealEvents expected;
   };
   auto pantry = [](Meal& m) { return m.tapPantry(); };
   auto fridge = [](Meal& m) { return m.tapFridge(false); };
   const Case cases[] = {
-      {"jar served", pantry, {K::CannotOpen}},
-      {"wants the bottle", pantry, {K::CannotOpen}},
-      {"wants baby food", fridge, {K::CannotOpen}},
-      {"bottle open", fridge, {K::CannotOpen}},
+      {"jar served", pantry, {ev::CannotOpen{}}},
+      {"wants the bottle", pantry, {ev::CannotOpen{}}},
+      {"wants baby food", fridge, {ev::CannotOpen{}}},
+      {"bottle open", fridge, {ev::CannotOpen{}}},
       {"bottle open", [](Meal& m) { return m.tapFridge(true); }, {}},
-      {"bottle open", [](Meal& m) { return m.touchBottle(); }, {K::BottleOutOfTurn}},
-      {"milk carton on the table", [](Meal& m) { return m.touchBottle(); }, {K::BottleOutOfTurn}},
+      {"bottle open", [](Meal& m) { return m.touchBottle(); }, {ev::BottleOutOfTurn{}}},
+      {"milk carton on the table",
+       [](Meal& m) { return m.touchBottle(); },
+       {ev::BottleOutOfTurn{}}},
       // The bottle's hearts still show: the cupcake cloud has not started.
-      {"bottle empty", fridge, {K::CannotOpen}},
-      {"open the pantry", [](Meal& m) { return m.selectJar(0); }, {K::JarRefused}},
-      {"open the pantry", [](Meal& m) { return m.selectJar(kWantedJar - 4); }, {K::JarRefused}},
-      {"take the wanted jar", [](Meal& m) { return m.selectJar(4); }, {K::JarRefused}},
-      {"open the pantry", [](Meal& m) { return m.selectPantrySpoon(); }, {K::PantrySpoonRefused}},
-      {"open the fridge for milk", [](Meal& m) { return m.selectCarton(3); }, {K::CartonRefused}},
-      {"open the fridge for juice", [](Meal& m) { return m.selectCarton(0); }, {K::CartonRefused}},
+      {"bottle empty", fridge, {ev::CannotOpen{}}},
+      {"open the pantry", [](Meal& m) { return m.selectJar(0); }, {ev::JarRefused{0}}},
+      {"open the pantry",
+       [](Meal& m) { return m.selectJar(kWantedJar - 4); },
+       {ev::JarRefused{kWantedJar - 4}}},
+      {"take the wanted jar", [](Meal& m) { return m.selectJar(4); }, {ev::JarRefused{4}}},
+      {"open the pantry",
+       [](Meal& m) { return m.selectPantrySpoon(); },
+       {ev::PantrySpoonRefused{}}},
+      {"open the fridge for milk",
+       [](Meal& m) { return m.selectCarton(3); },
+       {ev::CartonRefused{3}}},
+      {"open the fridge for juice",
+       [](Meal& m) { return m.selectCarton(0); },
+       {ev::CartonRefused{0}}},
       {"open the fridge for juice",
        [](Meal& m) { return m.selectCarton(kWantedJuice + 1); },
-       {K::CartonRefused}},
+       {ev::CartonRefused{kWantedJuice + 1}}},
   };
   for (const Case& c : cases) {
     Meal meal = playTo(c.after);
     const int course = meal.sequenceFood(), step = meal.subSequenseFood();
     const Shelf shelf = meal.showEstantes();
     LogCapture quiet;
-    EXPECT_EQ(kinds(c.tap(meal)), c.expected) << "after " << c.after;
+    EXPECT_EQ(c.tap(meal), c.expected) << "after " << c.after;
     expectAt(meal, course, step, std::string("refused after ") + c.after);
     EXPECT_EQ(meal.showEstantes(), shelf) << "after " << c.after;
   }
@@ -426,8 +433,8 @@ TEST(MealSteps, TheFourthSpoonfulMovesOnAtOnceSoTheBottleIsTakenDuringTheClosing
   // The spoon is still in the hand: lifting the finger only ends the drag.
   EXPECT_EQ(meal.release(KitchenTool::BabySpoon), Release::ClearOnly);
   LogCapture quiet;
-  EXPECT_EQ(kinds(meal.touchBottle()), std::vector<K>{K::BottleTaken});
-  EXPECT_EQ(kinds(meal.spoonfulSwallowed()), std::vector<K>{K::CourseClosed});
+  EXPECT_EQ(meal.touchBottle(), MealEvents{ev::BottleTaken{}});
+  EXPECT_EQ(meal.spoonfulSwallowed(), MealEvents{ev::CourseClosed{game::kBabyFoodCourse}});
 }
 
 // --- the shelf panel ---
@@ -452,14 +459,14 @@ TEST(MealShelf, ATapOutsideClosesThePanelAndTheSameShelfOpensAgain) {
     const int course = meal.sequenceFood(), openStep = meal.subSequenseFood();
     const Shelf shelf = meal.showEstantes();
     LogCapture quiet;
-    EXPECT_EQ(kinds(meal.tapOutsideShelf()), std::vector<K>{K::ShelfClosing}) << c.open;
+    EXPECT_EQ(meal.tapOutsideShelf(), MealEvents{ev::ShelfClosing{}}) << c.open;
     EXPECT_TRUE(meal.tapOutsideShelf().empty()) << "a second tap while closing: " << c.open;
     const MealEvents closed = meal.shelfClosed();
-    EXPECT_TRUE(has(closed, K::ShelfClosed)) << c.open;
+    EXPECT_TRUE(has<ev::ShelfClosed>(closed)) << c.open;
     if (c.alsoDisabled) {
-      EXPECT_NE(std::find(closed.begin(), closed.end(),
-                          MealEvent{K::MenuDisabled, static_cast<int>(*c.alsoDisabled)}),
-                closed.end())
+      EXPECT_NE(
+          std::find(closed.begin(), closed.end(), MealEvent{ev::MenuDisabled{*c.alsoDisabled}}),
+          closed.end())
           << c.open;
     }
     expectAt(meal, course, c.stepAfterClose, std::string("closed: ") + c.open);
@@ -470,7 +477,7 @@ TEST(MealShelf, ATapOutsideClosesThePanelAndTheSameShelfOpensAgain) {
     EXPECT_EQ(meal.showEstantes(), shelf) << c.open;
     if (shelf == Shelf::Fridge) {
       ASSERT_FALSE(reopened.empty()) << c.open;
-      EXPECT_EQ(reopened.back().kind, K::FridgeOpened);
+      EXPECT_TRUE(std::holds_alternative<ev::FridgeOpened>(reopened.back()));
     }
   }
 }
@@ -523,16 +530,15 @@ TEST(MealShelf, TheJuiceCartonGoesBesideTheCupEvenWhenTheCupWasTappedFirst) {
   Meal meal = playTo("take the wanted juice");
   LogCapture quiet;
   // The cup is tapped while the shelf still fades: the step moves on before the carton flies.
-  EXPECT_EQ(kinds(meal.touchCup()), std::vector<K>{K::CupTaken});
+  EXPECT_EQ(meal.touchCup(), MealEvents{ev::CupTaken{}});
   expectAt(meal, game::kJuiceCourse, 3, "cup first");
   EXPECT_FALSE(meal.takesTool(KitchenTool::Carton)) << "the carton is still in the fridge";
 
-  EXPECT_EQ(meal.cartonLeavesFridge(),
-            (MealEvents{{K::CartonFlies, static_cast<int>(CartonPlace::BesideCup)}}));
-  EXPECT_EQ(kinds(meal.cartonArrived()), std::vector<K>{K::CartonOnTable});
+  EXPECT_EQ(meal.cartonLeavesFridge(), (MealEvents{ev::CartonFlies{CartonPlace::BesideCup}}));
+  EXPECT_EQ(meal.cartonArrived(), MealEvents{ev::CartonOnTable{}});
   EXPECT_EQ(meal.showEstantes(), Shelf::Closed);
   EXPECT_TRUE(meal.takesTool(KitchenTool::Carton));
-  EXPECT_EQ(kinds(meal.cartonAtVesselTop()), std::vector<K>{K::PourStarted});
+  EXPECT_EQ(meal.cartonAtVesselTop(), MealEvents{ev::PourStarted{KitchenTool::Cup}});
 
   Meal milk = playTo("take the milk carton");
   EXPECT_EQ(milk.cartonPlace(), CartonPlace::BesideBottle);
@@ -585,20 +591,18 @@ TEST(MealDrag, TheThirdPowderSpoonfulTakesTheSpoonAwayInsteadOfSendingItHome) {
   Meal meal = playTo("spoon 2 over the bottle", MilkKind::Powder);
   LogCapture quiet;
   EXPECT_EQ(meal.powderPoured(),
-            (MealEvents{{K::MilkSpoonHome}, {K::MilkLevel, 0, "pepitoLechePt1.png"}}));
+            (MealEvents{ev::MilkSpoonHome{}, ev::MilkLevel{"pepitoLechePt1.png", false}}));
 
   meal = playTo("spoon 3 over the bottle", MilkKind::Powder);
   LogCapture quietAgain;
   const MealEvents third = meal.powderPoured();
-  EXPECT_EQ(third, (MealEvents{{K::MilkLevel, 0, "pepitoLechePt2.png"},
-                               {K::MilkSpoonRemoved},
-                               {K::ToolReleased},
-                               {K::TeatReady}}));
-  EXPECT_FALSE(has(third, K::MilkSpoonHome));
+  EXPECT_EQ(third, (MealEvents{ev::MilkLevel{"pepitoLechePt2.png", false}, ev::MilkSpoonRemoved{},
+                               ev::ToolReleased{}, ev::TeatReady{}}));
+  EXPECT_FALSE(has<ev::MilkSpoonHome>(third));
   // A finger still down on the removed spoon moves nothing and sends nothing home.
   EXPECT_EQ(meal.release(KitchenTool::MilkSpoon), Release::ClearOnly);
   EXPECT_FALSE(meal.takesTool(KitchenTool::MilkSpoon));
-  EXPECT_EQ(kinds(meal.touchTeat()), std::vector<K>{K::TeatTaken});
+  EXPECT_EQ(meal.touchTeat(), MealEvents{ev::TeatTaken{}});
 }
 
 // --- counters ---
@@ -610,9 +614,11 @@ TEST(MealCounters, FourSpoonfulsEmptyTheJarAndOnlyALoadedSpoonFeeds) {
   std::vector<std::string> food;
   for (int n = 1; n <= 4; ++n) {
     const MealEvents loaded = meal.spoonAtSteam();
-    ASSERT_FALSE(loaded.empty());
-    food.push_back(loaded.front().picture);
-    EXPECT_EQ(has(loaded, K::SteamGone), n == 4);
+    const std::vector<ev::SpoonLoaded> spoonful = all<ev::SpoonLoaded>(loaded);
+    ASSERT_EQ(spoonful.size(), 1u);
+    EXPECT_EQ(spoonful[0].spoonfuls, n);
+    food.push_back(spoonful[0].food);
+    EXPECT_EQ(has<ev::SteamGone>(loaded), n == 4);
     EXPECT_TRUE(meal.spoonAtSteam().empty()) << "a loaded spoon takes no more";
     meal.spoonAtMouth();
     EXPECT_TRUE(meal.spoonAtMouth().empty()) << "one spoonful reaches the mouth once";
@@ -626,10 +632,10 @@ TEST(MealCounters, OnlyAlternatingFarSwingsShakeTheBottleAndEightFinishIt) {
   Meal meal = playTo("teat on", MilkKind::Powder);
   LogCapture log;
   // Bottle 100 wide: a swing needs 40 from its centre; nearer than 20 it stands up.
-  EXPECT_EQ(meal.shake({50, 0}, 100), (MealEvents{{K::Swing, 1}}));
+  EXPECT_EQ(meal.shake({50, 0}, 100), (MealEvents{ev::Swing{1}}));
   EXPECT_TRUE(meal.shake({70, 10}, 100).empty()) << "the same side again";
   EXPECT_TRUE(meal.shake({-30, 0}, 100).empty()) << "not far enough";
-  EXPECT_EQ(kinds(meal.shake({-10, 5}, 100)), std::vector<K>{K::BottleUpright});
+  EXPECT_EQ(meal.shake({-10, 5}, 100), MealEvents{ev::BottleUpright{}});
   EXPECT_EQ(meal.swings(), 1);
   EXPECT_TRUE(log.contains("Rango Actual:11.180340 valorRequerido:40.000000"));
 
@@ -637,9 +643,9 @@ TEST(MealCounters, OnlyAlternatingFarSwingsShakeTheBottleAndEightFinishIt) {
   for (int n = 2; n <= 8; ++n) {
     const MealEvents swing = meal.shake({n % 2 ? 40.0f : -40.0f, 0}, 100);
     ASSERT_FALSE(swing.empty()) << "swing " << n;
-    for (const MealEvent& e : swing)
-      if (e.kind == K::MilkLevel) levels.push_back(std::to_string(n) + ":" + e.picture);
-    EXPECT_EQ(has(swing, K::Shaken), n == 8);
+    for (const ev::MilkLevel& level : all<ev::MilkLevel>(swing))
+      levels.push_back(std::to_string(n) + ":" + level.picture);
+    EXPECT_EQ(has<ev::Shaken>(swing), n == 8);
   }
   EXPECT_EQ(levels, (std::vector<std::string>{"2:pepitoLechePt3.png", "5:pepitoLechePt4.png",
                                               "8:pepitoLechePt5.png"}));
@@ -652,14 +658,14 @@ TEST(MealCounters, TheFirstContactAndSevenStrokesCleanTheFace) {
   Meal meal = playTo("take a wipe");
   LogCapture log;
   // The cleaning sound loops while the wipe is over the pet, and stops when the finger lifts.
-  EXPECT_EQ(kinds(meal.wipeMoved(true)), std::vector<K>{K::CleaningSoundStarts});
+  EXPECT_EQ(meal.wipeMoved(true), MealEvents{ev::CleaningSoundStarts{}});
   EXPECT_TRUE(meal.wipeMoved(true).empty());
-  EXPECT_EQ(kinds(meal.fingerLifted()), std::vector<K>{K::SoundsStop});
+  EXPECT_EQ(meal.fingerLifted(), MealEvents{ev::SoundsStop{}});
   EXPECT_TRUE(meal.fingerLifted().empty());
   meal.wipeMoved(true);
-  EXPECT_EQ(kinds(meal.wipeMoved(false)), std::vector<K>{K::SoundsStop});
+  EXPECT_EQ(meal.wipeMoved(false), MealEvents{ev::SoundsStop{}});
   // Stains 100 wide: a stroke reaches 60 from the last counted point.
-  EXPECT_EQ(kinds(meal.wipeOnStains({10, 20}, 100)), std::vector<K>{K::FirstContact});
+  EXPECT_EQ(meal.wipeOnStains({10, 20}, 100), MealEvents{ev::FirstContact{}});
   EXPECT_TRUE(log.contains("Primer contacto con Manchas Cupcake X:10.000000 Y:20.000000"));
   EXPECT_TRUE(meal.wipeOnStains({50, 20}, 100).empty()) << "too short a stroke";
   const int glaze = meal.chosenCupcake().glaze;
@@ -667,10 +673,10 @@ TEST(MealCounters, TheFirstContactAndSevenStrokesCleanTheFace) {
   for (int n = 1; n <= 7; ++n) {
     const MealEvents stroke = meal.wipeOnStains({n % 2 ? 80.0f : 10.0f, 20}, 100);
     ASSERT_FALSE(stroke.empty()) << "stroke " << n;
-    EXPECT_EQ(stroke.front(), (MealEvent{K::Stroke, n}));
-    for (const MealEvent& e : stroke)
-      if (e.kind == K::StainsChanged) stains.push_back(std::to_string(n) + ":" + e.picture);
-    EXPECT_EQ(has(stroke, K::FaceCleaned), n == 7);
+    EXPECT_EQ(stroke.front(), MealEvent{ev::Stroke{n}});
+    for (const ev::StainsChanged& change : all<ev::StainsChanged>(stroke))
+      stains.push_back(std::to_string(n) + ":" + change.picture);
+    EXPECT_EQ(has<ev::FaceCleaned>(stroke), n == 7);
   }
   EXPECT_EQ(stains,
             (std::vector<std::string>{"2:" + game::stainsPicture(glaze, 1),
@@ -679,7 +685,8 @@ TEST(MealCounters, TheFirstContactAndSevenStrokesCleanTheFace) {
   EXPECT_TRUE(meal.wipeOnStains({10, 20}, 100).empty());
   EXPECT_TRUE(meal.wipeOnStains({90, 20}, 100).empty());
   EXPECT_FALSE(meal.takesTool(KitchenTool::Wipe));
-  EXPECT_EQ(kinds(meal.wipeGone()), (std::vector<K>{K::ToolReleased, K::CourseClosed}));
+  EXPECT_EQ(meal.wipeGone(),
+            (MealEvents{ev::ToolReleased{}, ev::CourseClosed{game::kCleaningCourse}}));
   expectAt(meal, game::kJuiceCourse, 0, "after the cleaning");
 }
 
