@@ -231,15 +231,21 @@ Vec2 SdlWindow::viewPoint(float x, float y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (!windowSurface_ || w <= 0 || h <= 0) return {x, y};
-  return fingerPoint(x / static_cast<float>(w), y / static_cast<float>(h));
+  // Scaled before dividing, so that where points are pixels a whole pixel stays whole (and a
+  // recording of it reads as such).
+  return surfacePoint(x * static_cast<float>(windowSurface_->w) / static_cast<float>(w),
+                      y * static_cast<float>(windowSurface_->h) / static_cast<float>(h));
 }
 
 Vec2 SdlWindow::fingerPoint(float x, float y) const {
-  // Fingers come as fractions of the window: in its pixels, then in the view.
+  // Fingers come as fractions of the window.
   if (!windowSurface_) return session_.windowPoint({x * view_.width, y * view_.height});
-  return session_.windowPoint(placement().toView(
-      {x * static_cast<float>(windowSurface_->w), y * static_cast<float>(windowSurface_->h)},
-      view_));
+  return surfacePoint(x * static_cast<float>(windowSurface_->w),
+                      y * static_cast<float>(windowSurface_->h));
+}
+
+Vec2 SdlWindow::surfacePoint(float x, float y) const {
+  return session_.windowPoint(placement().toView({x, y}, view_));
 }
 
 void SdlWindow::followKeyboard() {

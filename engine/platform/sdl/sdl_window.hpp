@@ -67,6 +67,8 @@ class SdlWindow {
   // Window coordinates (SDL's, which may be points rather than pixels) as the session's.
   Vec2 viewPoint(float x, float y) const;
   Vec2 fingerPoint(float x, float y) const;
+  // A point of the window's pixels as the session's.
+  Vec2 surfacePoint(float x, float y) const;
   Letterbox placement() const;
 
   SDL_Window* window_;
