@@ -272,21 +272,30 @@ void completePendingSave() {
   if (report.status == LoadStatus::Missing) return;
   const std::optional<int> slot = slotOfKey(journal->stringForKey(kPendingSlot));
   const int coins = getIntPreference(prefs::kVobiMonedas, 0);
-  const int coinsBefore = journal->intForKey(kPendingCoinsBefore);
   const int coinsAfter = journal->intForKey(kPendingCoins);
   if (report.status != LoadStatus::Ok || !slot) {
     engine::log("Guardado pendiente ilegible, descartado: %s", pending.c_str());
-  } else if (coins == coinsBefore) {
-    // Cut short before the coins were stored: both writes are made again.
-    engine::log("Completamos el guardado pendiente de Vobi%d", *slot);
-    if (engine::DictionaryRef record = journal->dictionaryForKey(kPendingRecord))
-      DicAllVobi->setObject(slotKey(*slot), record);
-    const bool written = writeDicFile(DicAllVobi, _pathDicAllVobi);
-    engine::Preferences::shared().setInt(prefs::kVobiMonedas, coinsAfter);
-    if (!written || !flushPreferences()) return;  // kept for the next launch
-  } else if (coins != coinsAfter) {
+  } else if (coins != journal->intForKey(kPendingCoinsBefore) && coins != coinsAfter) {
     // The coins changed since (another version of the game ran): the journal is stale.
     engine::log("Guardado pendiente antiguo, descartado: %s", pending.c_str());
+  } else {
+    // Whichever of the two writes a kill cut off is made again; both are needed to drop it.
+    engine::DictionaryRef record = journal->dictionaryForKey(kPendingRecord);
+    engine::DictionaryRef stored = DicAllVobi->dictionaryForKey(slotKey(*slot));
+    const bool rosterDone = !record || (stored && stored->toXml() == record->toXml());
+    if (!rosterDone || coins != coinsAfter)
+      engine::log("Completamos el guardado pendiente de Vobi%d", *slot);
+    bool written = true;
+    if (!rosterDone) {
+      DicAllVobi->setObject(slotKey(*slot), record);
+      written = writeDicFile(DicAllVobi, _pathDicAllVobi);
+    }
+    bool flushed = true;
+    if (coins != coinsAfter) {
+      engine::Preferences::shared().setInt(prefs::kVobiMonedas, coinsAfter);
+      flushed = flushPreferences();
+    }
+    if (!written || !flushed) return;  // kept for the next launch
   }
   std::remove(pending.c_str());
 }

@@ -46,8 +46,10 @@ PurchaseSink& purchaseSink();
 // roster file was written.
 bool writeRosterAndCoins(int slot, int coins);
 
-// At launch, after the roster is loaded: completes a care finish that a kill cut short. A
-// journal whose coins no longer match (another version ran since) is dropped.
+// At launch, after the roster is loaded: completes a care finish that a kill (or a failed write)
+// cut short, writing again the roster and the coins where they do not hold the journal's yet. A
+// journal whose coins are neither those before nor those after (another version ran since) is
+// dropped.
 void completePendingSave();
 
 // Stores `record` under the slot's key in DicAllVobi and writes the roster file.

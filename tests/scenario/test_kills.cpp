@@ -59,6 +59,8 @@ void killDuringPlay(Scenario& s, unsigned seed, std::chrono::milliseconds after)
     for (std::string& a : args)
       argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The log file tells what it did; its other output would only mix with the test's.
+    ::freopen("/dev/null", "w", stdout);
     ::freopen("/dev/null", "w", stderr);
     ::execv(argv[0], argv.data());
     ::_exit(127);

@@ -247,4 +247,38 @@ TEST_F(LaunchSaveData, AKillDuringTheCareFinishKeepsThePetsCareAndItsCoinsTogeth
   }
 }
 
+// A care finish whose roster write fails (the old roster file stays) keeps its journal, and the
+// next launch writes the care into the roster beside the coins already stored.
+TEST_F(LaunchSaveData, ACareWhoseRosterWriteFailedIsCompletedAtTheNextLaunch) {
+  write("Data_AllVobi.plist",
+        "<dict><key>Vobi0</key><dict><key>name</key><string>Lulu</string>"
+        "<key>isWantsBathroom</key><string>1</string></dict></dict>\n");
+  setFlags(true, true, true);
+  game::setIntPreference("vobiMonedas", 500);
+  game::loadSaveData();
+  const fs::path roster = dir_ / "Data_AllVobi.plist";
+  const std::string before = readFile(roster);
+  fs::rename(roster, dir_ / "kept");
+  fs::create_directory(roster);  // the rename over it fails
+  auto pet = game::DicAllVobi->dictionaryForKey("Vobi0");
+  game::finishCareActivity(game::DicAllVobi, 0, pet, game::Need::Bath,
+                           engine::LocalClock::shared().now(), 0, game::gameRng(),
+                           game::saveSink());
+  EXPECT_TRUE(log_.contains("Written falied"));
+  EXPECT_EQ(engine::Preferences::shared().getInt("vobiMonedas"), 700);
+  ASSERT_TRUE(fs::exists(dir_ / "Data_PendingSave.plist"));
+  fs::remove(roster);
+  fs::rename(dir_ / "kept", roster);
+  ASSERT_EQ(readFile(roster), before);
+
+  game_test::resetGameServices(dir_);
+  game::loadSaveData();
+  EXPECT_EQ(game::DicAllVobi->dictionaryForKey("Vobi0")->intForKey("isWantsBathroom"), 0);
+  EXPECT_EQ(game::DicAllVobi->dictionaryForKey("Vobi0")->intForKey("happyPoints"), 200);
+  EXPECT_EQ(engine::Preferences::shared().getInt("vobiMonedas"), 700);
+  EXPECT_FALSE(fs::exists(dir_ / "Data_PendingSave.plist"));
+  auto stored = engine::Dictionary::createWithContentsOfFile(roster.string());
+  EXPECT_EQ(stored->dictionaryForKey("Vobi0")->intForKey("happyPoints"), 200);
+}
+
 }  // namespace
