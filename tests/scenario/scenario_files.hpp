@@ -36,6 +36,11 @@ inline std::string preference(const Scenario& s, const std::string& key) {
   return plist(s, "Preferences.plist")->stringForKey(key);
 }
 
+// The coins stored in the preferences (0 when there are none).
+inline int storedCoins(const Scenario& s) {
+  return plist(s, "Preferences.plist")->intForKey("vobiMonedas");
+}
+
 // The text leaves of a dictionary by key (nested dictionaries left out).
 inline std::map<std::string, std::string> leaves(const engine::DictionaryRef& dictionary) {
   std::map<std::string, std::string> out;

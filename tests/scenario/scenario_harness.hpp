@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,28 @@ struct RunResult {
     return false;
   }
 };
+
+// A place in window pixels, origin top-left (the space of taps and dumps).
+struct Point {
+  double x = 0, y = 0;
+  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
+  Point operator-(Point o) const { return {x - o.x, y - o.y}; }
+  Point operator*(double s) const { return {x * s, y * s}; }
+  double length() const { return std::hypot(x, y); }
+  double distance(Point o) const { return (*this - o).length(); }
+};
+
+// The folder of the build where the screenshots of `scene`'s scenarios go, to be looked at after
+// a run (made when missing), and the path of one of them.
+inline std::filesystem::path screenshotDir(const std::string& scene) {
+  std::filesystem::path dir =
+      std::filesystem::path(VOBI_BINARY).parent_path() / "screenshots" / scene;
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+inline std::string screenshotPath(const std::string& scene, const std::string& name) {
+  return (screenshotDir(scene) / name).string();
+}
 
 // From the home scene into the roster: play, then the hub's first stage.
 inline const std::string kToRoster =
@@ -338,6 +361,11 @@ struct Seen {
   bool enabled = false;  // menu items: takes taps
   std::string type;      // sprite, menu-item, ...
 };
+
+// A seen node's centre.
+inline Point at(const Seen& s) {
+  return {s.x, s.y};
+}
 
 inline Seen seen(const nlohmann::json& node) {
   return {node.value("x", 0.0),

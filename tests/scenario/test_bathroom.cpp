@@ -17,24 +17,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using scenario::findNode;
 using scenario::Scenario;
 using scenario::shows;
 
-fs::path screenshotDir() {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "bathroom";
-  fs::create_directories(dir);
-  return dir;
-}
-
-struct Point {
-  double x = 0, y = 0;
-  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
-  Point operator-(Point o) const { return {x - o.x, y - o.y}; }
-  Point operator*(double s) const { return {x * s, y * s}; }
-  double length() const { return std::hypot(x, y); }
-};
+using scenario::Point;
 
 // A node of the dump, found by its picture, with its centre as a point.
 struct Seen : scenario::Seen {
@@ -110,7 +97,7 @@ class Child {
 
   Point grip() const { return {4 * f_, 3 * f_}; }
   void shot(const std::string& name) {
-    if (!shots_.empty()) game_.screenshot((screenshotDir() / (shots_ + name)).string());
+    if (!shots_.empty()) game_.screenshot(scenario::screenshotPath("bathroom", shots_ + name));
   }
   double f() const { return f_; }
   LiveBath& game() { return game_; }
@@ -241,7 +228,7 @@ void expectBathed(const Scenario& s, int slot, int coinsBefore) {
   EXPECT_EQ(record->stringForKey("mesBathroom"), "5");
   EXPECT_EQ(record->stringForKey("horaBathroom"), "9");
   EXPECT_GT(record->intForKey("happyPoints"), 0);
-  EXPECT_GT(std::stoi(scenario::preference(s, "vobiMonedas")), coinsBefore);
+  EXPECT_GT(scenario::storedCoins(s), coinsBefore);
 }
 
 TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster) {
@@ -264,7 +251,7 @@ TEST(Bathroom, APetThatWantedItAndOneThatDidNotAreBathedAndRewardedFromTheRoster
   expectBathed(s, 0, 500);
   EXPECT_EQ(scenario::preference(s, "showTutorial"), "1");
   const int pointsAfterFirst = scenario::pet(s, 0)->intForKey("happyPoints");
-  const int coinsAfterFirst = std::stoi(scenario::preference(s, "vobiMonedas"));
+  const int coinsAfterFirst = scenario::storedCoins(s);
 
   // Back to the roster by the home button; pet 1 was bathed an hour ago.
   ASSERT_TRUE(game.ok("tap-picture btnHome1.png"));
@@ -292,7 +279,7 @@ TEST(Bathroom, AHubVisitOnATwiceAsLargeScreenIsFinishedAndOnlyRaisesTheCoins) {
   child.bath();
   if (HasFatalFailure()) return;
   EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
-  EXPECT_GT(std::stoi(scenario::preference(s, "vobiMonedas")), 500);
+  EXPECT_GT(scenario::storedCoins(s), 500);
   EXPECT_EQ(game.finish(), 0) << game.errors();
 }
 

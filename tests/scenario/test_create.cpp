@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using scenario::findNode;
 using scenario::RunResult;
@@ -180,9 +179,7 @@ int count(const RunResult& r, const std::string& line) {
 }
 
 std::string shot(const std::string& name) {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "create";
-  fs::create_directories(dir);
-  return (dir / name).string();
+  return scenario::screenshotPath("create", name);
 }
 
 // ---- Playing ----

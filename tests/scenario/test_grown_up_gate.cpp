@@ -110,9 +110,7 @@ TEST(GrownUpGate, ALinkThatCannotBeOpenedAfterTheGateIsShownAndLogged) {
   ASSERT_TRUE(run.wait(0.3));
   EXPECT_EQ(run.logCount("Could not start xdg-open"), 1);
   EXPECT_EQ(run.logCount("Link not opened: no web browser opener (xdg-open) is installed"), 1);
-  const auto shots = std::filesystem::path(VOBI_BINARY).parent_path() / "screenshots" / "home";
-  std::filesystem::create_directories(shots);
-  ASSERT_TRUE(run.screenshot((shots / "link-not-opened.png").string()));
+  ASSERT_TRUE(run.screenshot(scenario::screenshotPath("home", "link-not-opened.png")));
   EXPECT_EQ(run.finish(), 0) << run.errors();
 }
 

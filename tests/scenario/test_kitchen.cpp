@@ -22,26 +22,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using scenario::LiveRun;
 using scenario::Scenario;
 
-fs::path screenshotDir() {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "kitchen";
-  fs::create_directories(dir);
-  return dir;
-}
-
-struct Point {
-  double x = 0, y = 0;
-  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
-};
-
+using scenario::at;
+using scenario::Point;
 using scenario::Seen;
-
-Point at(const Seen& s) {
-  return {s.x, s.y};
-}
 
 const char* const kCartons[] = {"jugoLeche.png",   "jugoFresa.png", "jugoBanana.png",
                                 "jugoManzana.png", "jugoUva.png",   "jugoNaranja.png",
@@ -79,7 +65,7 @@ class Cook {
     return "";
   }
   void shot(const std::string& name) {
-    if (!shots_.empty()) game_.screenshot((screenshotDir() / (shots_ + name)).string());
+    if (!shots_.empty()) game_.screenshot(scenario::screenshotPath("kitchen", shots_ + name));
   }
   bool tapOn(const std::string& picture) {
     auto s = find(picture);
@@ -345,10 +331,6 @@ class Cook {
   double scale_ = 1;
 };
 
-int coins(const Scenario& s) {
-  return std::stoi(scenario::preference(s, "vobiMonedas"));
-}
-
 TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoster) {
   Scenario s;
   s.fixture("kitchen/two-pets");
@@ -379,7 +361,7 @@ TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoste
   EXPECT_EQ(pet->stringForKey("mesFood"), "5");
   EXPECT_EQ(pet->stringForKey("diaFood"), "10");
   EXPECT_EQ(pet->stringForKey("horaFood"), "9");
-  EXPECT_EQ(coins(s), 700);
+  EXPECT_EQ(scenario::storedCoins(s), 700);
   EXPECT_EQ(scenario::preference(s, "showFoodTutorial"), "1");
 
   // Back to the roster by the home button; pet 1 ate an hour and a half ago.
@@ -394,7 +376,7 @@ TEST(Kitchen, APetThatWantedItsMealAndOneThatDidNotAreFedAndRewardedFromTheRoste
   EXPECT_EQ(pet->stringForKey("isWantsFood"), "0");
   EXPECT_EQ(pet->stringForKey("LastActivity"), "2");
   EXPECT_EQ(scenario::pet(s, 0)->stringForKey("happyPoints"), "200");
-  const int earned = coins(s) - 700;
+  const int earned = scenario::storedCoins(s) - 700;
   EXPECT_GE(earned, 100);
   EXPECT_LE(earned, 150);
   EXPECT_EQ(earned % 10, 0);
@@ -431,7 +413,7 @@ TEST_P(KitchenFromTheHub, AWholeMealIsServedAndOnlyTheCoinsRise) {
   cook.meal(c.milk);
   if (HasFatalFailure()) return;
   EXPECT_EQ(s.readData("Data_AllVobi.plist"), rosterBefore);
-  const int earned = coins(s) - 500;
+  const int earned = scenario::storedCoins(s) - 500;
   EXPECT_GE(earned, 100);
   EXPECT_LE(earned, 150);
   EXPECT_EQ(earned % 10, 0);
@@ -665,7 +647,7 @@ TEST(KitchenMonkey, TenMinutesOfARestlessChildLeaveNoCrashAndWholeSaves) {
                              "comerCupcake", "Aqui limpio manchasLustre", "finishJugo", "Final4"})
       reached += std::string(mark) + " " + std::to_string(game.logCount(mark)) + "; ";
     game.screenshot(
-        (screenshotDir() / (fromRoster ? "monkey-roster.png" : "monkey-hub.png")).string());
+        scenario::screenshotPath("kitchen", fromRoster ? "monkey-roster.png" : "monkey-hub.png"));
     const std::string errors = game.errors();
     EXPECT_EQ(game.finish(), 0) << errors.substr(errors.size() > 4000 ? errors.size() - 4000 : 0);
     EXPECT_EQ(errors.find("AddressSanitizer"), std::string::npos);

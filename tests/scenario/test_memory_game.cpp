@@ -31,13 +31,6 @@ const char* kToMemoryGame =
     "tap-picture stageMemoryGame.png\n"
     "wait 1\n";
 
-// Where the screenshots of the endings go, to be looked at after a run.
-fs::path screenshotDir() {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "memory";
-  fs::create_directories(dir);
-  return dir;
-}
-
 // The program driven one command at a time: the test reads each answer (and each dump) before
 // it decides what to do next, as a player looks before tapping.
 using LiveGame = scenario::LiveRun;
@@ -221,7 +214,7 @@ TEST(MemoryGame, WhenTheTimeRunsOutTheMascotCriesAndPlayingAgainShowsAnInterstit
     Scenario s;
     s.fixture(std::string("memory/") + language);
     const std::string picture =
-        (screenshotDir() / (std::string("lose-") + language + ".png")).string();
+        (scenario::screenshotDir("memory") / (std::string("lose-") + language + ".png")).string();
     const std::string script = std::string(kToMemoryGame) + "tap-picture btnEasyMemoryGame" + mark +
                                ".png\n"
                                "wait 3.2\n"
@@ -279,7 +272,7 @@ TEST(MemoryGame, EveryLevelCanBeWonInTimeAndPaysItsReward) {
     const char* button;
     int reward;
   };
-  const fs::path shots = screenshotDir();
+  const fs::path shots = scenario::screenshotDir("memory");
   for (const char* language : {"spanish", "english"}) {
     const bool english = std::string(language) == "english";
     for (const Level& l : {Level{1, "btnEasyMemoryGame", 50}, Level{2, "btnMediunMemoryGame", 150},

@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using scenario::findByTag;
 using scenario::findNode;
@@ -32,9 +31,7 @@ const std::string kLeaveAndReturn =
 
 // Where the screenshots go, to be looked at after a run.
 std::string shot(const std::string& name) {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "roster";
-  fs::create_directories(dir);
-  return (dir / name).string();
+  return scenario::screenshotPath("roster", name);
 }
 
 // The card layout on a 1368 x 912 window: 300 x 390 cards, 52 px gaps, centres at 0.55 H.

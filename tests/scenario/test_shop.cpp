@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using scenario::findAll;
 using scenario::findNode;
@@ -30,10 +29,6 @@ constexpr int kDresses = 0, kShirts = 1, kGlasses = 2, kWigs = 3;
 // ---- What the files hold ----
 
 using scenario::plist;
-
-int coinsStored(const Scenario& s) {
-  return plist(s, "Preferences.plist")->intForKey("vobiMonedas");
-}
 
 // The entry of a bought item, empty when it is not bought.
 engine::DictionaryRef entry(const Scenario& s, const std::string& section, const std::string& key) {
@@ -54,14 +49,12 @@ void setCoins(const Scenario& s, int coins) {
 
 // The stored coins and the purchases file are as they were before the visit.
 void expectUnchanged(const Scenario& s, int coins, const std::string& purchases) {
-  EXPECT_EQ(coinsStored(s), coins);
+  EXPECT_EQ(scenario::storedCoins(s), coins);
   EXPECT_EQ(s.readData("Data_FashionShops.plist"), purchases);
 }
 
 std::string shot(const std::string& name) {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "shop";
-  fs::create_directories(dir);
-  return (dir / name).string();
+  return scenario::screenshotPath("shop", name);
 }
 
 // ---- What the screen shows ----
@@ -294,7 +287,7 @@ TEST(Shop, BuyingOneItemOfEachKindStoresItsEntryAndTakesThePriceOfTheTable) {
     ASSERT_TRUE(child.yes());
     EXPECT_EQ(child.played("soundSameCards.mp3"), ++bought);
     coins -= b.price;
-    EXPECT_EQ(coinsStored(s), coins);
+    EXPECT_EQ(scenario::storedCoins(s), coins);
     EXPECT_EQ(child.balanceShown(), std::to_string(coins));
     for (const auto& [key, value] : b.values)
       EXPECT_EQ(entry(s, b.section, b.key)->intForKey(key), value) << key;
@@ -304,7 +297,7 @@ TEST(Shop, BuyingOneItemOfEachKindStoresItsEntryAndTakesThePriceOfTheTable) {
       ASSERT_TRUE(game.screenshot(shot("bought.png")));
     }
   }
-  EXPECT_EQ(coinsStored(s), 5000);
+  EXPECT_EQ(scenario::storedCoins(s), 5000);
   EXPECT_EQ(entry(s, "purchaseDress", "Dress0.png")->intForKey("clothes"), 0);
   EXPECT_EQ(game.logCount("saveDic"), 4);
   EXPECT_EQ(game.finish(), 0) << game.errors();
@@ -376,7 +369,7 @@ TEST(Shop, AFolderThatTakesNoWritesLosesNoCoinsAndNoEarlierPurchase) {
     EXPECT_EQ(game.finish(), 0) << game.errors();
   }
   s.makeDataReadOnly(false);
-  EXPECT_EQ(coinsStored(s), 45000);
+  EXPECT_EQ(scenario::storedCoins(s), 45000);
   EXPECT_EQ(entry(s, "purchaseDress", "Dress0.png")->intForKey("clothes"), 0);
   EXPECT_FALSE(entry(s, "purchaseDress", "Dress1.png")->hasKey("clothes"));
 
@@ -389,7 +382,7 @@ TEST(Shop, AFolderThatTakesNoWritesLosesNoCoinsAndNoEarlierPurchase) {
   EXPECT_EQ((*child.buyButton())["enabled"], false);
   ASSERT_TRUE(child.buy(kDresses, 1));
   EXPECT_EQ(game.finish(), 0) << game.errors();
-  EXPECT_EQ(coinsStored(s), 35000);
+  EXPECT_EQ(scenario::storedCoins(s), 35000);
   EXPECT_EQ(entry(s, "purchaseDress", "Dress1.png")->intForKey("clothes"), 1);
 }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using scenario::findNode;
 using scenario::LiveRun;
 using scenario::Scenario;
@@ -27,12 +26,6 @@ constexpr int kChickenpox = 0, kHeadache = 1, kScrapes = 2, kEyeInfection = 3;
 constexpr int kFirstPlaster = 1000, kSecondPlaster = 1001, kSyringe = 1002, kPill = 1003,
               kDrops = 1004;
 
-fs::path screenshotDir() {
-  fs::path dir = fs::path(VOBI_BINARY).parent_path() / "screenshots" / "sickroom";
-  fs::create_directories(dir);
-  return dir;
-}
-
 double widthOf(const std::string& name) {
   return scenario::pictureSize(name).width;
 }
@@ -40,14 +33,8 @@ double heightOf(const std::string& name) {
   return scenario::pictureSize(name).height;
 }
 
-// A place in window pixels, origin top-left (the space of taps and dumps).
-struct Point {
-  double x = 0, y = 0;
-  Point operator+(Point o) const { return {x + o.x, y + o.y}; }
-  Point operator-(Point o) const { return {x - o.x, y - o.y}; }
-  Point operator*(double s) const { return {x * s, y * s}; }
-  double distance(Point o) const { return std::hypot(x - o.x, y - o.y); }
-};
+using scenario::Point;
+using scenario::storedCoins;
 
 const nlohmann::json* nodeWith(const nlohmann::json& tree, const std::string& picture) {
   return scenario::findPicture(tree, picture);
@@ -69,10 +56,6 @@ bool enabled(const nlohmann::json& tree, const std::string& picture) {
   return n && (*n)["enabled"].get<bool>();
 }
 
-int storedCoins(const Scenario& s) {
-  const std::string coins = scenario::preference(s, "vobiMonedas");
-  return coins.empty() ? 0 : std::stoi(coins);
-}
 // A key of the record of the pet in `slot`, as stored.
 std::string stored(const Scenario& s, int slot, const std::string& key) {
   return scenario::pet(s, slot)->stringForKey(key);
@@ -268,7 +251,7 @@ class Nurse {
   }
 
   void shot(const std::string& name) {
-    if (!shots_.empty()) game_.screenshot((screenshotDir() / (shots_ + name)).string());
+    if (!shots_.empty()) game_.screenshot(scenario::screenshotPath("sickroom", shots_ + name));
   }
   LiveRun& game() { return game_; }
   double f() const { return f_; }
