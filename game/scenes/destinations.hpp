@@ -1,6 +1,5 @@
 // destinations.hpp: the one place that makes the scene for each place of the game, so that a
-// scene can open another without knowing how it is built (and so that a place still being built
-// opens a stand-in scene).
+// scene can open another without knowing how it is built.
 #pragma once
 
 #include <memory>

@@ -31,7 +31,6 @@ std::string sceneShown(const nlohmann::json& tree) {
       {"bgSick.png", "sick room"},
       {"bgShop.png", "shop"},
       {"bgFood.png", "kitchen"},
-      {"¡Muy pronto!", "stand-in"},
   };
   for (const auto& [mark, scene] : marks)
     if (has(mark)) return scene;
