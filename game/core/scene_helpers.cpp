@@ -27,6 +27,15 @@ engine::Size onScreenSize(const engine::Node& node) {
   return {size.width * std::abs(node.getScaleX()), size.height * std::abs(node.getScaleY())};
 }
 
+engine::Vec2 centreFrom(const engine::Node& node, engine::Vec2 corner, engine::Vec2 towards) {
+  const engine::Size size = onScreenSize(node);
+  return {corner.x + towards.x * size.width / 2, corner.y + towards.y * size.height / 2};
+}
+
+engine::Vec2 offScreen() {
+  return {-winSize.width / 2, -winSize.height / 2};
+}
+
 void stretchToWindow(engine::Sprite& sprite) {
   const engine::Size size = sprite.getContentSize();
   if (size.width > 0 && size.height > 0)

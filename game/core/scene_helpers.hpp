@@ -49,6 +49,12 @@ float measureX(const std::string& picture, float scale = factorScale);
 float measureY(const std::string& picture, float scale = factorScale);
 // The size `node` takes on screen: its content size times the size of its own scale.
 engine::Size onScreenSize(const engine::Node& node);
+// The centre that puts `node`'s box on screen against `corner`, reaching from it towards
+// `towards` (1 or -1 on each axis): {1, 1} lays it right of and above a bottom-left corner,
+// {1, -1} right of and below a top-left one.
+engine::Vec2 centreFrom(const engine::Node& node, engine::Vec2 corner, engine::Vec2 towards);
+// A place half a window left of and below the window, where a piece waits unseen.
+engine::Vec2 offScreen();
 
 // --- pictures over the whole window ---
 

@@ -18,16 +18,6 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 offScreen() {
-  return {-winSize.width / 2, -winSize.height / 2};
-}
-
-// Where a sprite goes when its corner or edge is given: half its scaled size away.
-Vec2 centreFromBottomLeft(const engine::Node& node, Vec2 corner) {
-  engine::Size size = onScreenSize(node);
-  return {corner.x + size.width / 2, corner.y + size.height / 2};
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Scene> BathroomVobi::scene() {
@@ -60,25 +50,25 @@ void BathroomVobi::buildFurniture() {
 
   addBackground(*this, "bgBathroom.png");
   engine::Sprite* tiles = addSprite("bgAzulejos.png", {}, -1);
-  tiles->setPosition(centreFromBottomLeft(*tiles, {0, 0}));
+  tiles->setPosition(centreFrom(*tiles, {0, 0}, {1, 1}));
   addHomeButton();
 
   table_ = addSprite("mesitaBathroom.png", {}, 1);
-  table_->setPosition(centreFromBottomLeft(
-      *table_, {measureX("separadorMesitaX.png"), measureY("separadorMesitaY.png")}));
+  table_->setPosition(centreFrom(
+      *table_, {measureX("separadorMesitaX.png"), measureY("separadorMesitaY.png")}, {1, 1}));
   engine::Sprite* mirror = addSprite("espejoBathroom.png", {}, 1);
-  mirror->setPosition(centreFromBottomLeft(
-      *mirror, {measureX("separadorEspejoX.png"), measureY("separadorEspejoY.png")}));
+  mirror->setPosition(centreFrom(
+      *mirror, {measureX("separadorEspejoX.png"), measureY("separadorEspejoY.png")}, {1, 1}));
 
   cup_ = addSprite("cepilloPasta0.png", {}, 4);
   const float tableTop = table_->getBoundingBox().maxY();
-  cup_->setPosition(centreFromBottomLeft(
+  cup_->setPosition(centreFrom(
       *cup_,
-      {measureX("separadorCepilloPastaX.png"), tableTop - measureY("separadorCepilloPastaY.png")}));
+      {measureX("separadorCepilloPastaX.png"), tableTop - measureY("separadorCepilloPastaY.png")},
+      {1, 1}));
 
   shelf_ = addSprite("estantera.png", {}, 1);
-  engine::Size shelfSize = onScreenSize(*shelf_);
-  shelf_->setPosition(W - shelfSize.width / 2, H - shelfSize.height / 2);
+  shelf_->setPosition(centreFrom(*shelf_, {W, H}, {-1, -1}));
   const Vec2 S = shelf_->getPosition();
 
   scrubber_ = addSprite("paste.png",
@@ -106,8 +96,9 @@ void BathroomVobi::buildFurniture() {
   tubCentre_ = tubBack_->getPosition();
 
   tap_ = addSprite("llaveTina.png", {}, 3);
-  tap_->setPosition(centreFromBottomLeft(
-      *tap_, tubCentre_ + Vec2{measureX("separadorLlaveX.png"), -measureY("separadorLlaveY.png")}));
+  tap_->setPosition(centreFrom(
+      *tap_, tubCentre_ + Vec2{measureX("separadorLlaveX.png"), -measureY("separadorLlaveY.png")},
+      {1, 1}));
 }
 
 void BathroomVobi::buildPetOverlays() {
@@ -270,13 +261,6 @@ void BathroomVobi::restoreTool(engine::Sprite* tool) {
 }
 
 // --- touches ---
-
-bool BathroomVobi::inside(const engine::Sprite* sprite, Vec2 point) const {
-  if (!sprite) return false;
-  engine::Node* parent = sprite->getParent();
-  Vec2 local = parent ? parent->convertToNodeSpace(point) : point;
-  return sprite->getBoundingBox().contains(local);
-}
 
 void BathroomVobi::beforePickUp(Vec2 point) {
   for (BathThing thing : bath_.refusedThings()) {

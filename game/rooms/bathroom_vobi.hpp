@@ -126,7 +126,6 @@ class BathroomVobi final : public CareRoom {
   void rubbingDone(BathRub rub);
   void startRinse(BathFoam foam);
   engine::Sprite* sprite(BathThing thing) const;
-  bool inside(const engine::Sprite* sprite, engine::Vec2 point) const;
   // A bubble that rises from the tub until its centre is at `topY`, then `popped`, while its skin
   // spins (the duck bubbles and the pet's giant bubble). Returns the rise's length in seconds.
   int riseAndSpin(engine::Sprite* bubble, engine::Sprite* skin, float topY,

@@ -33,10 +33,6 @@ constexpr char kSensorPicture[] = "sensorPNG0.png";
 constexpr char kSensorBase[] = "sensorPNG";
 constexpr float kSensorFrameSeconds = 0.2f;
 
-Vec2 offScreen() {
-  return {-winSize.width / 2, -winSize.height / 2};
-}
-
 }  // namespace
 
 CareRoom::CareRoom(const CareRoomValues& values)
@@ -74,6 +70,7 @@ engine::Sprite* CareRoom::addSprite(const std::string& picture, Vec2 position, i
 
 void CareRoom::addHomeButton() {
   auto home = makeHomeButton([this](engine::MenuItem*) { actionBack(); }, 0.8f * factorScale);
+  homeButton_ = home.get();
   auto menu = engine::Menu::create({home});
   menu->setPosition(0, 0);
   homeMenu_ = menu.get();
@@ -123,6 +120,11 @@ Vec2 CareRoom::containerCentre() const {
   return {size.width / 2, size.height / 2};
 }
 
+bool CareRoom::inside(const engine::Node* node, Vec2 point) {
+  if (!node || !node->getParent()) return false;
+  return node->getBoundingBox().contains(node->getParent()->convertToNodeSpace(point));
+}
+
 engine::Sprite* CareRoom::addOverlay(const std::string& picture, Vec2 offset, int z, float ratio) {
   const float r = ratio > 0 ? ratio : overlayRatio_;
   auto overlay = engine::Sprite::create(picture);
@@ -143,10 +145,6 @@ void CareRoom::removeAfter(engine::Node* node, float seconds) {
       {engine::DelayTime::create(seconds),
        engine::CallFuncND::create(
            [](engine::Node* n, void* data) { removeFromParentAndCleanup(n, data); }, nullptr)}));
-}
-
-void CareRoom::particleScaleTo(engine::ParticleSystem& system, float factor) {
-  game::particleScaleTo(system, factor);
 }
 
 void CareRoom::removeFromParentAndCleanup(engine::Node* node, void* /*data*/) {
@@ -224,11 +222,7 @@ engine::Sprite* CareRoom::allowPickUp(engine::Sprite* sprite) {
 void CareRoom::isTouchDragObject(engine::Sprite* sprite, std::optional<Vec2> point) {
   if (objectDragActive_ != DragState::None || !sprite) return;
   engine::log("Aqui no esta activo el Drag");
-  engine::Node* parent = sprite->getParent();
-  if (!point || !parent) return;
-  // The box is in the tool's parent space; the touch is brought there from the window.
-  Vec2 local = parent->convertToNodeSpace(*point);
-  if (!sprite->getBoundingBox().contains(local)) return;
+  if (!point || !inside(sprite, *point)) return;
   engine::log("Opcion touch 1");
   if (engine::Sprite* tool = allowPickUp(sprite)) activeDragObject(tool, point);
 }

@@ -77,8 +77,6 @@ class CareRoom : public GameScene {
   void activeDragObject(engine::Sprite* sprite, std::optional<engine::Vec2> point);
   // End of a tool's journey home: volume back to 1, resting z-order, nothing held.
   virtual void finishDragObject();
-  // Scales a particle system from a definition file to the device (the shared rule).
-  static void particleScaleTo(engine::ParticleSystem& system, float factor);
   // Builds the animation and stores it in the animation cache under its name, replacing any
   // earlier one of that name. Every frame is the whole picture at the content size of `sprite`.
   static std::shared_ptr<engine::Animation> createAnimation(const AnimationRecipe& recipe,
@@ -107,6 +105,7 @@ class CareRoom : public GameScene {
   const AvatarView& avatar() const { return avatar_; }
   engine::Sprite* sensor() const { return sensor_; }
   engine::Menu* homeMenu() const { return homeMenu_; }
+  engine::MenuItem* homeButton() const { return homeButton_; }
   const std::tm& creationTime() const { return creationTime_; }
   const CareRoomValues& values() const { return values_; }
 
@@ -141,6 +140,9 @@ class CareRoom : public GameScene {
                              float ratio = 0);
   // The centre of the pet container in its own space.
   engine::Vec2 containerCentre() const;
+  // Whether the window point `point` lies in `node`'s box (in its parent's space); never for no
+  // node or a node out of the tree.
+  static bool inside(const engine::Node* node, engine::Vec2 point);
   float overlayRatio() const { return overlayRatio_; }
   // A particle system from `file`, scaled with particleScaleTo by `factor`, added to `parent`
   // (the room when null) at `position` and `z`.
@@ -264,6 +266,7 @@ class CareRoom : public GameScene {
   engine::Sprite* sensor_ = nullptr;
   engine::Sprite* finger_ = nullptr;
   engine::Menu* homeMenu_ = nullptr;
+  engine::MenuItem* homeButton_ = nullptr;
   engine::Vec2 containerPosition_;
   int containerZ_ = 0;
   float overlayRatio_ = 1;

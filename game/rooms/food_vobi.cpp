@@ -15,10 +15,6 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 offScreen() {
-  return {-winSize.width / 2, -winSize.height / 2};
-}
-
 // The shelf panel and the cupcake shelf hang from the top edge at this scale.
 constexpr float kPanelScale = 0.87f;
 
@@ -54,12 +50,6 @@ Vec2 jarOffset(int tag) {
   const float x = s.xPicture == 0 ? 0 : measureX("separadorPapillasX.png");
   const float y = measureY("separadorPapillasY" + std::to_string(s.yPicture) + ".png");
   return {x * static_cast<float>(s.xSign), y * static_cast<float>(s.ySign)};
-}
-
-// Where a sprite goes when its corner is given: half its scaled size away.
-Vec2 centreFrom(const engine::Node& node, Vec2 corner, Vec2 towards) {
-  const engine::Size size = onScreenSize(node);
-  return {corner.x + towards.x * size.width / 2, corner.y + towards.y * size.height / 2};
 }
 
 std::shared_ptr<engine::MenuItem> shelfItem(const std::string& picture, int tag, Vec2 at,
@@ -218,11 +208,6 @@ engine::Menu* FoodVobi::addShelfMenu(const std::vector<std::shared_ptr<engine::M
 }
 
 // --- the kit's hooks: touches ---
-
-bool FoodVobi::inside(const engine::Node* node, Vec2 point) const {
-  if (!node || !node->getParent()) return false;
-  return node->getBoundingBox().contains(node->getParent()->convertToNodeSpace(point));
-}
 
 engine::Sprite* FoodVobi::tool(KitchenTool tool) const {
   switch (tool) {

@@ -220,7 +220,6 @@ class FoodVobi final : public CareRoom {
   void later(float seconds, std::function<void()> step);
 
   // --- touch steps ---
-  bool inside(const engine::Node* node, engine::Vec2 point) const;
   void tapInTurn(engine::Vec2 point);
   void moveBabySpoon(engine::Sprite& spoon);
   void moveCarton(engine::Sprite& carton);

@@ -80,7 +80,7 @@ void SickVobi::fadeDark(bool dark) {
   };
   for (engine::Node* node : std::initializer_list<engine::Node*>{veil_, strip_, coinPanel_})
     node->runAction(fade(true));
-  for (engine::Node* node : std::initializer_list<engine::Node*>{lamp_, homeButton_})
+  for (engine::Node* node : std::initializer_list<engine::Node*>{lamp_, homeButton()})
     node->runAction(fade(false));
 }
 
@@ -94,7 +94,7 @@ void SickVobi::actionLoadDarkScene() {
 
   fadeDark(true);
   lamp_->setEnabled(false);
-  homeButton_->setEnabled(false);
+  homeButton()->setEnabled(false);
   if (progress_.kitOpened()) {
     divisableBtns();
   } else {
@@ -206,7 +206,7 @@ void SickVobi::exitDarkScene() {
   if (events.empty()) return;
   const bool healed = std::get<ev::LightsOn>(events.front()).healed;
   fadeDark(false);
-  homeButton_->setEnabled(true);
+  homeButton()->setEnabled(true);
   // A pet healed in the dark keeps its finish: the lamp stays off and the pet does not cry.
   lamp_->setEnabled(!healed);
   show(events);

@@ -58,11 +58,9 @@ void SickVobi::buildFurniture() {
   const float W = winSize.width, H = winSize.height;
   addBackground(*this, "bgSick.png");
   addHomeButton();
-  homeButton_ = dynamic_cast<engine::MenuItem*>(homeMenu()->getChildren().front().get());
 
   engine::Sprite* window = addSprite("ventanaFood.png", {}, -1);
-  const engine::Size windowSize = onScreenSize(*window);
-  window->setPosition(windowSize.width / 2, H - windowSize.height / 2);
+  window->setPosition(centreFrom(*window, {0, H}, {1, -1}));
 
   // The bedside table keeps its place beside the bed: its measured distance is from the left
   // edge of the design screen, so on a wider or narrower window it is taken from the centre,

@@ -136,7 +136,6 @@ class SickVobi final : public CareRoom {
   // --- the room ---
   engine::Sprite* table_ = nullptr;
   engine::Sprite* bedBack_ = nullptr;
-  engine::MenuItem* homeButton_ = nullptr;
   engine::MenuItem* lamp_ = nullptr;
   engine::Menu* kitMenu_ = nullptr;
   engine::MenuItem* kitButton_ = nullptr;
