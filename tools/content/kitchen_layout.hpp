@@ -17,7 +17,11 @@ inline constexpr double kScreenW = 1368;
 inline constexpr double kScreenH = 912;
 
 // --- Pictures (design pixels at scale 1) -------------------------------------------------------
-inline constexpr Size kChair{420, 560};        // sillaFoodPt1/2, bottom-left corner
+inline constexpr Size kChair{420, 560};  // the high chair's art, in sillaFoodPt1/2
+// Air on each side of the chair's art in its pictures: the chair stands at the window's left edge
+// and the pet's hair buns reach past the chair's sides, so without it a wide hairdo is cut off.
+inline constexpr int kChairAir = 32;
+inline constexpr Size kChairPicture{kChair.w + 2 * kChairAir, kChair.h};  // bottom-left corner
 inline constexpr Size kTable{760, 280};        // mesaFood, bottom-right corner
 inline constexpr Size kPantry{320, 520};       // chineroBGFood and chineroFood, tops aligned
 inline constexpr Size kFridge{300, 600};       // refriFood
@@ -50,9 +54,9 @@ inline constexpr Size kPantryScoop{110, 38};   // cucharaLecheAlacena
 inline constexpr Size kPantryDoor{140, 258};   // alacenitaMilk
 
 // --- Pet ---------------------------------------------------------------------------------------
-// The pet sits in the high chair; "PochinitoFood.png" is 420 wide, so a 600-wide avatar canvas is
-// drawn at 0.7.
-inline constexpr double kPetX = 210, kPetY = 420;
+// The pet sits in the high chair, over the middle of its art; "PochinitoFood.png" is 420 wide, so
+// a 600-wide avatar canvas is drawn at 0.7.
+inline constexpr double kPetX = kChairAir + kChair.w / 2.0, kPetY = 420;
 inline constexpr double kPetScale = 0.7;
 // The mouth in avatar canvas pixels from the canvas centre (x right, y down).
 inline constexpr double kMouthCanvasX = -8, kMouthCanvasY = 112;

@@ -153,6 +153,14 @@ void paintChairFront(cairo_t* cr) {
   shine(cr, 30, kTrayFront + 6, 140, kTrayFront + 6, 0, 3.5, 0.6);
 }
 
+// A chair painter moved right by the air its picture keeps on each side.
+Painter withChairAir(void (*paint)(cairo_t*)) {
+  return [paint](cairo_t* cr) {
+    cairo_translate(cr, kChairAir, 0);
+    paint(cr);
+  };
+}
+
 // --- Table -------------------------------------------------------------------------------------
 
 void tableTopPath(cairo_t* cr) {
@@ -635,8 +643,10 @@ void paintMouthSipping(cairo_t* cr) {
 
 CONTENT_FAMILY(kitchen_room) {
   addPicture(jobs, "bgFood.png", int(kScreenW), int(kScreenH), paintBackground);
-  addPicture(jobs, "sillaFoodPt1.png", kChair.w, kChair.h, paintChairBack);
-  addPicture(jobs, "sillaFoodPt2.png", kChair.w, kChair.h, paintChairFront);
+  addPicture(jobs, "sillaFoodPt1.png", kChairPicture.w, kChairPicture.h,
+             withChairAir(paintChairBack));
+  addPicture(jobs, "sillaFoodPt2.png", kChairPicture.w, kChairPicture.h,
+             withChairAir(paintChairFront));
   addPicture(jobs, "mesaFood.png", kTable.w, kTable.h, paintTable);
   addPicture(jobs, "chineroBGFood.png", kPantry.w, kPantry.h, paintPantryBack);
   addPicture(jobs, "chineroFood.png", kPantry.w, kPantry.h, paintPantryFront);
