@@ -34,7 +34,7 @@ int SdlAudioBackend::soundingEffects() const {
   if (!open_) return 0;
   int n = 0;
   for (int ch = 0; ch < kChannels; ++ch)
-    n += Mix_Playing(ch) && !Mix_Paused(ch) ? 1 : 0;
+    n += Mix_Playing(ch) && !paused_.contains(ch) ? 1 : 0;
   return n;
 }
 
@@ -91,10 +91,13 @@ void SdlAudioBackend::stopAllEffects() {
   paused_.clear();
 }
 
+// Which channels are paused is our own record, not Mix_Paused: the mixer marks a channel paused
+// with the tick count of the pause, so a pause in the first millisecond after the SDL
+// library started its clock reads as not paused at all.
 void SdlAudioBackend::pauseAllEffects() {
   if (!open_) return;
   for (int ch = 0; ch < kChannels; ++ch) {
-    if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+    if (Mix_Playing(ch) && !paused_.contains(ch)) {
       Mix_Pause(ch);
       paused_.insert(ch);
     }

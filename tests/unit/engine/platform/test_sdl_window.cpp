@@ -125,7 +125,13 @@ TEST_F(SdlWindowTest, EveryInputBecomesTheLineThatReplaysIt) {
   std::stringstream all;
   all << in.rdbuf();
   const std::string text = all.str();
-  const std::string body = text.substr(text.find("\n\n") + 2);
+  // When the window system re-creates the drawing surface after F11 is its own affair (on a busy
+  // machine the dummy driver's surface may already fit when the switch is made): those comments
+  // replay nothing, so they are left out of the comparison.
+  std::string body;
+  std::istringstream lines(text.substr(text.find("\n\n") + 2));
+  for (std::string line; std::getline(lines, line);)
+    if (line != "# the window's drawing context was re-created") body += line + "\n";
   EXPECT_EQ(body,
             "wait 0.0333\n"
             "down 0 300 200  # 0.03 s\n"
@@ -158,12 +164,10 @@ TEST_F(SdlWindowTest, EveryInputBecomesTheLineThatReplaysIt) {
             "foreground\n"
             "wait 0.0167\n"
             "# key f11: full screen or back, the window's own\n"
-            "# the window's drawing context was re-created\n"
             "wait 0.0167\n"
             "down 0 684 456.667633  # 0.23 s\n"
             "up 0 684 456.667633\n"
             "# key f11: full screen or back, the window's own\n"
-            "# the window's drawing context was re-created\n"
             "screenshot play-1.png\n"
             "wait 0.0167\n"
             "# the end, after 0.25 s of play\n");
