@@ -529,56 +529,34 @@ void crownDesign(cairo_t* cr, int k) {
 const Pt kLensLeft{-106, 33};
 const Pt kLensRight{90, 38};
 
+// Masks are drawn over the arms, so each one stays inside the band a raised arm leaves free
+// beside the face: about 200 to each side of the axis at the brows, narrowing to about 160 at the
+// cheeks (see the arm poses in avatar_body.cpp), with the eye holes well inside it.
 void maskDesign(cairo_t* cr, int m) {
   cairo_save(cr);
   cairo_new_path(cr);
   switch (m) {
     case 0:
       // A hero's mask.
-      smoothClosed(cr, {{kAxis, -12},
-                        {kAxis + 120, -28},
-                        {kAxis + 200, -10},
-                        {kAxis + 214, 40},
-                        {kAxis + 170, 100},
-                        {kAxis + 80, 96},
-                        {kAxis, 70},
-                        {kAxis - 80, 96},
-                        {kAxis - 170, 100},
-                        {kAxis - 214, 40},
-                        {kAxis - 200, -10},
-                        {kAxis - 120, -28}});
+      smoothClosed(
+          cr,
+          symmetric({{0, -12}, {110, -30}, {180, -16}, {188, 30}, {146, 92}, {80, 96}, {0, 70}}));
       break;
     case 1:
       // A masquerade mask that rises to points at the sides.
-      smoothClosed(cr, {{kAxis, 0},
-                        {kAxis + 110, -20},
-                        {kAxis + 206, -60},
-                        {kAxis + 200, 40},
-                        {kAxis + 150, 98},
-                        {kAxis + 60, 96},
-                        {kAxis, 64},
-                        {kAxis - 60, 96},
-                        {kAxis - 150, 98},
-                        {kAxis - 200, 40},
-                        {kAxis - 206, -60},
-                        {kAxis - 110, -20}});
+      smoothClosed(
+          cr, symmetric({{0, 0}, {100, -22}, {184, -66}, {184, 34}, {140, 94}, {60, 96}, {0, 64}}));
       break;
     default:
       // A party mask with cat ears.
-      smoothClosed(cr, {{kAxis, -8},
-                        {kAxis + 80, -20},
-                        {kAxis + 150, -70},
-                        {kAxis + 180, -10},
-                        {kAxis + 200, 46},
-                        {kAxis + 160, 100},
-                        {kAxis + 70, 96},
-                        {kAxis, 72},
-                        {kAxis - 70, 96},
-                        {kAxis - 160, 100},
-                        {kAxis - 200, 46},
-                        {kAxis - 180, -10},
-                        {kAxis - 150, -70},
-                        {kAxis - 80, -20}});
+      smoothClosed(cr, symmetric({{0, -8},
+                                  {80, -20},
+                                  {140, -74},
+                                  {170, -12},
+                                  {180, 42},
+                                  {142, 96},
+                                  {70, 96},
+                                  {0, 72}}));
       break;
   }
   // Eye holes: the even-odd rule cuts them out of the mask.
@@ -603,30 +581,20 @@ void maskDesign(cairo_t* cr, int m) {
   cairo_path_destroy(shape);
   cairo_restore(cr);
   if (m == 1) {
+    // Feathers rising from the top corners.
     for (int s : {-1, 1}) {
       cairo_save(cr);
-      cairo_translate(cr, kAxis + s * 200, -50);
+      cairo_translate(cr, kAxis + s * 146, -46);
       cairo_rotate(cr, s * 0.5);
-      ellipse(cr, 0, -40, 18, 50);
+      ellipse(cr, 0, -36, 17, 45);
       sticker(cr, palette::pink, -90, 10, 5);
       cairo_restore(cr);
     }
   } else if (m == 2) {
     for (int s : {-1, 1}) {
-      circle(cr, kAxis + s * 150, 80, 14);
+      circle(cr, kAxis + s * 144, 72, 12);
       setColor(cr, withAlpha(palette::white, 0.7));
       cairo_fill(cr);
-    }
-  } else {
-    for (int s : {-1, 1}) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, kAxis + s * 200, 20);
-      cairo_curve_to(cr, kAxis + s * 240, 30, kAxis + s * 250, 70, kAxis + s * 236, 110);
-      stroke(cr, 16 + 2 * kLine);
-      cairo_new_path(cr);
-      cairo_move_to(cr, kAxis + s * 200, 20);
-      cairo_curve_to(cr, kAxis + s * 240, 30, kAxis + s * 250, 70, kAxis + s * 236, 110);
-      stroke(cr, 16, hex(0xf25c6e));
     }
   }
 }

@@ -450,8 +450,8 @@ struct Pose {
 };
 
 // Hand positions are given from the face axis. Masks and glasses are drawn over the arms, so a
-// raised arm goes up outside the band they cover (about 240 to each side of the axis, from the
-// brows to the cheeks) instead of across it.
+// raised arm goes up outside the band they cover (about 200 to each side of the axis at the
+// brows, narrowing towards the cheeks) instead of across it.
 Pose pose(int p) {
   auto L = [](double bx, double by, double hx, double hy) {
     return Arm{{kAxis - bx, by}, {kAxis - hx, hy}};

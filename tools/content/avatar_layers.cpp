@@ -26,7 +26,7 @@ constexpr Box kBowTieBox{-95, 150, 80, 245};
 constexpr Box kOrnamentBox{40, -285, 220, -105};
 constexpr Box kHeadbandBox{-250, -300, 235, -60};
 constexpr Box kCrownBox{-145, -395, 130, -190};
-constexpr Box kMaskBox{-235, -85, 220, 128};
+constexpr Box kMaskBox{-210, -85, 192, 128};
 constexpr Box kLensBox{-240, -40, 225, 112};
 constexpr Box kPacifierBox{-100, 50, 85, 205};
 constexpr Box kWigBox{-300, -390, 290, 345};

@@ -118,7 +118,7 @@ std::vector<Icon> icons() {
   };
   const Box diaper{-200, 235, 190, 378}, dress{-250, 130, 235, 378}, shirt{-205, 130, 190, 322};
   const Box collar{-165, 135, 150, 250}, bib{-135, 140, 120, 322}, crown{-145, -395, 130, -190};
-  const Box ornament{40, -285, 220, -105}, mask{-235, -85, 220, 128}, lens{-240, -40, 225, 112};
+  const Box ornament{40, -285, 220, -105}, mask{-210, -85, 192, 128}, lens{-240, -40, 225, 112};
   const Box wig{-300, -390, 290, 345}, pacifier{-100, 50, 85, 205};
   // The create scene's top bar: 0 body ... 10 start over; the "_" pictures are alternative kinds.
   layerIcon("btnOption0.png", pet(13, 12), kWholePet);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -106,22 +107,39 @@ TEST(AvatarLayers, RoomEyesSitExactlyOnTheSickRoomEyePointsOfEachColour) {
   }
 }
 
-// Glasses are drawn over the arms (eye pieces lie above the arm layer): no arm pose of any body
-// may pass under a glasses frame, or a raised hand would show through the frame.
-TEST(AvatarLayers, NoArmPoseLiesUnderAGlassesFrame) {
+// Eye pieces (glasses and masks) are drawn over the arms, as they lie above the arm layer: no arm
+// pose of any body may pass under one, or a raised hand would show through it. Each kind of eye
+// piece is checked with the pictures that reach furthest out (every frame shape, every mask).
+TEST(AvatarLayers, NoArmPoseLiesUnderAnEyePiece) {
+  const struct {
+    const char* kind;
+    std::vector<std::string> files;
+  } kinds[] = {
+      {"glasses", {"Lents0_0.png", "Lents1_0.png", "Lents2_0.png", "Lents3_0.png"}},
+      {"mask", {"Mask0.png", "Mask1.png", "Mask2.png"}},
+  };
+  // Each piece is read once and laid over every arm pose; only its ink box needs looking at.
+  std::deque<Picture> pieces;
+  std::vector<std::string> names;
+  std::vector<content_test::InkBox> boxes;
+  for (const auto& [kind, files] : kinds) {
+    for (const std::string& file : files) {
+      ASSERT_TRUE(pieces.emplace_back(file).ok()) << file;
+      names.push_back(kind + std::string(" ") + file);
+      boxes.push_back(pieces.back().ink(128));
+    }
+  }
   for (int body : {0, 3, 13}) {
     for (int pose = 0; pose < 18; ++pose) {
       const Picture arms("Arms" + std::to_string(body) + "_" + std::to_string(pose) + ".png");
       ASSERT_TRUE(arms.ok());
-      for (const char* frame : {"Lents0_0.png", "Lents1_0.png", "Lents2_0.png", "Lents3_0.png"}) {
-        const Picture glasses(frame);
-        ASSERT_TRUE(glasses.ok());
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
         int under = 0;
-        for (int y = 0; y < kHeight; ++y) {
-          for (int x = 0; x < kWidth; ++x)
-            under += arms.alpha(x, y) > 127 && glasses.alpha(x, y) > 127 ? 1 : 0;
+        for (int y = boxes[i].y0; y <= boxes[i].y1; ++y) {
+          for (int x = boxes[i].x0; x <= boxes[i].x1; ++x)
+            under += arms.alpha(x, y) > 127 && pieces[i].alpha(x, y) > 127 ? 1 : 0;
         }
-        EXPECT_EQ(under, 0) << "body " << body << " pose " << pose << " under " << frame;
+        EXPECT_EQ(under, 0) << "body " << body << " pose " << pose << " under the " << names[i];
       }
     }
   }
