@@ -3,6 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "engine/services/url_opener.hpp"
 
 namespace engine {
 
@@ -17,6 +20,11 @@ class Application {
   virtual void applicationDidEnterBackground() = 0;
   // The window is back: restart the frame loop, resume audio. The same scene goes on.
   virtual void applicationWillEnterForeground() = 0;
+  // The line the host shows the grown-up at the screen when a link could not be opened, in the
+  // game's language; by default in English, with the reason as logged.
+  virtual std::string linkNotOpenedNotice(const UrlFailure& failure) const {
+    return "The link could not be opened: " + failure.why;
+  }
 };
 
 // Makes the game's application object. The program names exactly one factory.

@@ -103,10 +103,13 @@ bool HostSession::start(std::string& error) {
 }
 
 void HostSession::frame(double dt, bool draw) {
-  if (std::optional<std::string> why = takeUrlFailure()) {
+  if (std::optional<UrlFailure> failure = takeUrlFailure()) {
     // The game goes on as if nothing happened; the grown-up at the screen is told why.
-    log("Link not opened: %s", why->c_str());
-    overlay_.showNotice("The link could not be opened: " + *why, 5);
+    log("Link not opened: %s", failure->why.c_str());
+    const Application* app = lifecycle_.application();
+    overlay_.showNotice(
+        app ? app->linkNotOpenedNotice(*failure) : "The link could not be opened: " + failure->why,
+        5);
   }
   overlay_.advance(dt);
   Ads::shared().deliverPendingEvents();

@@ -21,11 +21,11 @@ bool logOnly = false;
 
 // The opener's failures, written by the thread that waits for it, read by the main loop.
 std::mutex failureLock;
-std::optional<std::string> failure;
+std::optional<UrlFailure> failure;
 
-void reportFailure(std::string why) {
+void reportFailure(UrlFailure::Kind kind, std::string why) {
   std::lock_guard<std::mutex> hold(failureLock);
-  failure = std::move(why);
+  failure = UrlFailure{kind, std::move(why)};
 }
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
@@ -51,9 +51,9 @@ bool acceptable(const std::string& url) {
 
 }  // namespace
 
-std::optional<std::string> takeUrlFailure() {
+std::optional<UrlFailure> takeUrlFailure() {
   std::lock_guard<std::mutex> hold(failureLock);
-  std::optional<std::string> taken = std::move(failure);
+  std::optional<UrlFailure> taken = std::move(failure);
   failure.reset();
   return taken;
 }
@@ -77,8 +77,12 @@ bool openUrl(const std::string& url) {
   int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
     log("Could not start %s: %s", program.c_str(), std::strerror(error));
-    reportFailure(error == ENOENT ? "no web browser opener (" + program + ") is installed"
-                                  : program + " could not start: " + std::strerror(error));
+    if (error == ENOENT)
+      reportFailure(UrlFailure::Kind::NoOpener,
+                    "no web browser opener (" + program + ") is installed");
+    else
+      reportFailure(UrlFailure::Kind::CouldNotStart,
+                    program + " could not start: " + std::strerror(error));
     return false;
   }
   log("Open URL: %s", url.c_str());
@@ -89,10 +93,11 @@ bool openUrl(const std::string& url) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-      reportFailure(program + " found no browser for the link (status " +
-                    std::to_string(WEXITSTATUS(status)) + ")");
+      reportFailure(UrlFailure::Kind::NoBrowser, program +
+                                                     " found no browser for the link (status " +
+                                                     std::to_string(WEXITSTATUS(status)) + ")");
     else if (WIFSIGNALED(status))
-      reportFailure(program + " was stopped before it opened the link");
+      reportFailure(UrlFailure::Kind::Stopped, program + " was stopped before it opened the link");
   }).detach();
   return true;
 }

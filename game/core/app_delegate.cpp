@@ -82,4 +82,25 @@ void AppDelegate::applicationWillEnterForeground() {
   engine::Audio::shared().resumeAllEffects();
 }
 
+std::string AppDelegate::linkNotOpenedNotice(const engine::UrlFailure& failure) const {
+  if (Idioma != 0) return engine::Application::linkNotOpenedNotice(failure);
+  using Kind = engine::UrlFailure::Kind;
+  const char* why = "";
+  switch (failure.kind) {
+    case Kind::NoOpener:
+      why = "no hay instalado ningún programa que abra enlaces (xdg-open)";
+      break;
+    case Kind::CouldNotStart:
+      why = "el programa que abre enlaces (xdg-open) no pudo arrancar";
+      break;
+    case Kind::NoBrowser:
+      why = "no se encontró ningún navegador para el enlace";
+      break;
+    case Kind::Stopped:
+      why = "el programa que abre enlaces se detuvo antes de abrirlo";
+      break;
+  }
+  return std::string("No se pudo abrir el enlace: ") + why;
+}
+
 }  // namespace game

@@ -16,6 +16,8 @@ class AppDelegate final : public engine::Application {
   void applicationDidEnterBackground() override;
   // Restarts the frame loop and resumes the music and the paused effects.
   void applicationWillEnterForeground() override;
+  // The link notice in the language the game speaks.
+  std::string linkNotOpenedNotice(const engine::UrlFailure& failure) const override;
 
   // Preloads the sounds, sets the music volume and loads the save data.
   void loadData();

@@ -74,7 +74,10 @@ TEST_F(UrlOpenerTest, StartsTheOpenerWithTheLinkAsOneUntouchedArgument) {
 
   ::setenv("PATH", dir.file("nowhere").c_str(), 1);
   EXPECT_FALSE(engine::openUrl("https://example.org"));
-  EXPECT_EQ(engine::takeUrlFailure(), "no web browser opener (xdg-open) is installed");
+  std::optional<engine::UrlFailure> missing = engine::takeUrlFailure();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->kind, engine::UrlFailure::Kind::NoOpener);
+  EXPECT_EQ(missing->why, "no web browser opener (xdg-open) is installed");
   EXPECT_FALSE(engine::takeUrlFailure());  // told once
 
   // An opener that starts but finds no browser says so when it ends.
@@ -86,12 +89,14 @@ TEST_F(UrlOpenerTest, StartsTheOpenerWithTheLinkAsOneUntouchedArgument) {
   } else {
     ::unsetenv("PATH");
   }
-  std::optional<std::string> why;
+  std::optional<engine::UrlFailure> why;
   for (int i = 0; i < 600 && !why; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     why = engine::takeUrlFailure();
   }
-  EXPECT_EQ(why, "xdg-open found no browser for the link (status 4)");
+  ASSERT_TRUE(why);
+  EXPECT_EQ(why->kind, engine::UrlFailure::Kind::NoBrowser);
+  EXPECT_EQ(why->why, "xdg-open found no browser for the link (status 4)");
 }
 
 }  // namespace
