@@ -1,6 +1,7 @@
 // bench_sdl_frame.cpp: the time to draw heavy frames at 1368 x 912 with the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -107,6 +108,43 @@ void BM_RoomFrameTurned(benchmark::State& state) {
   drawFrames(state, 12, 1);
 }
 
+// The giant bubble of the bath as a 2736 x 1824 tablet shows it (the picture made at twice
+// the size, drawn one texel a pixel), turned as it spins, and upright.
+void drawBubble(benchmark::State& state, float degrees) {
+  auto graphics = SdlGraphics::createOffscreen(2736, 1824);
+  auto bubble = graphics->loadTexture(resourcesBesideTheProgram() + "/2x/burbbleGigante.png");
+  if (!bubble) {
+    state.SkipWithError("no bubble picture");
+    return;
+  }
+  const float r = -degrees * 3.14159265f / 180, c = std::cos(r), s = std::sin(r);
+  const Size size = bubble->size();  // texels, read at density 1
+  DrawQuad q;
+  q.texture = bubble.get();
+  q.source = {0, 0, size.width, size.height};
+  q.transform =
+      Affine{c, s, -s, c, 1368, 1000} * Affine::translation(-size.width / 2, -size.height / 2);
+  for (auto _ : state) {
+    graphics->beginFrame({0, 0, 0, 255});
+    graphics->drawQuad(q);
+    graphics->endFrame();
+  }
+}
+void BM_BubbleTurned(benchmark::State& state) {
+  drawBubble(state, 37);
+}
+void BM_BubbleUpright(benchmark::State& state) {
+  drawBubble(state, 0);
+}
+
+BENCHMARK(BM_BubbleTurned)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BubbleUpright)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameScaled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameTurned)->Unit(benchmark::kMillisecond);

@@ -119,7 +119,7 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
       c->route(d);
       const std::size_t before = d.changes().size();
       c->busy(d);
-      std::vector<double> update, draw, total, calls, blended, copied;
+      std::vector<double> update, draw, total, calls, blended, copied, stretched, turned;
       const double pixels = static_cast<double>(width) * height;
       for (const report::FrameSample& f : d.measured()) {
         update.push_back(f.update / kBudget);
@@ -128,6 +128,8 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
         calls.push_back(f.calls);
         blended.push_back(f.blended / pixels);
         copied.push_back((f.blended + f.copied) / pixels);
+        stretched.push_back(f.stretched / pixels);
+        turned.push_back(f.turned / pixels);
       }
       const auto use = d.graphics().textureUse();
       out = {{"frames", d.measured().size()},
@@ -136,6 +138,7 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
              {"frame", {median(total), percentile(total, 0.95)}},
              {"calls", median(calls)},
              {"overdraw", {median(blended), median(copied)}},
+             {"stretchedTurned", {median(stretched), median(turned)}},
              {"textures", use.count},
              {"bytes", use.bytes},
              {"change", before > 0 ? d.changes()[before - 1].longest() / kBudget : 0.0},

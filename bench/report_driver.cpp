@@ -130,6 +130,8 @@ void Driver::run(const std::string& script, bool measuring) {
       f.calls = graphics_->stats().calls;
       f.blended = graphics_->stats().blendedPixels;
       f.copied = graphics_->stats().copiedPixels;
+      f.stretched = graphics_->stats().stretchedPixels;
+      f.turned = graphics_->stats().turnedPixels;
     }
     if (changing && !inChange_) changes_.emplace_back();
     if (changing || inChange_) changes_.back().frames.push_back(f);

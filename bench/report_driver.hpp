@@ -26,9 +26,10 @@ struct FrameSample {
   double update = 0;
   double draw = 0;
   bool drawn = false;
-  int calls = 0;       // SDL drawing calls
-  double blended = 0;  // target pixels blended
-  double copied = 0;   // target pixels overwritten (the clear included)
+  int calls = 0;                     // SDL drawing calls
+  double blended = 0;                // target pixels blended
+  double copied = 0;                 // target pixels overwritten (the clear included)
+  double stretched = 0, turned = 0;  // of all those, the pixels of stretched and turned pictures
   double total() const { return update + draw; }
 };
 

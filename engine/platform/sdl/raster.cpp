@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -145,23 +148,75 @@ void blendSpan(std::uint32_t* d, const std::uint32_t* s, int n, Kind kind, const
   (void)m;
 }
 
-void drawSpan(std::uint32_t* d, const std::uint32_t* s, int n, Kind kind, const Paint& paint,
-              const Multipliers& m) {
-  if (kind == Kind::Copy) {
-    std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
-    return;
-  }
-  blendSpan(d, s, n, kind, paint, m);
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor has AVX2: the kernels below are built for it alone and chosen here.
+const bool kAvx2 = [] {
+  __builtin_cpu_init();  // this runs among the constructors, perhaps before the library's own
+  return __builtin_cpu_supports("avx2");
+}();
+
+// div255x8 and alphas on eight pixels.
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+__attribute__((target("avx2"))) inline __m256i alphas16(__m256i v) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
 }
 
-// One colour (already modulated) over a span.
-void fillSpan(std::uint32_t* d, int n, std::uint32_t argb, bool additive) {
-  const std::uint32_t a = argb >> 24;
-  if (a == 0) return;
-  if (a == 255 && !additive) {
-    std::fill(d, d + n, argb);
-    return;
+// blendSpan eight pixels at a time; the tail is blendSpan's.
+__attribute__((target("avx2"))) void blendSpanAvx2(std::uint32_t* d, const std::uint32_t* s, int n,
+                                                   Kind kind, const Paint& paint,
+                                                   const Multipliers& m) {
+  int i = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i mult = _mm256_broadcastsi128_si256(m.lanes);
+  for (; i + 8 <= n; i += 8) {
+    __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i sa = _mm256_and_si256(sp, alphaMask);
+    if (_mm256_testz_si256(sp, alphaMask)) continue;  // all clear
+    if (kind == Kind::Blend &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alphaMask)) == -1) {  // all opaque
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sp);
+      continue;
+    }
+    __m256i slo = _mm256_unpacklo_epi8(sp, zero), shi = _mm256_unpackhi_epi8(sp, zero);
+    if (kind != Kind::Blend) {
+      slo = div255x16(_mm256_mullo_epi16(slo, mult));
+      shi = div255x16(_mm256_mullo_epi16(shi, mult));
+    }
+    const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i alo = alphas16(slo), ahi = alphas16(shi);
+    __m256i out;
+    if (kind == Kind::Add) {
+      out = _mm256_adds_epu8(
+          dp, _mm256_and_si256(_mm256_packus_epi16(div255x16(_mm256_mullo_epi16(slo, alo)),
+                                                   div255x16(_mm256_mullo_epi16(shi, ahi))),
+                               _mm256_set1_epi32(0x00FFFFFF)));
+    } else {
+      const __m256i dlo = _mm256_unpacklo_epi8(dp, zero), dhi = _mm256_unpackhi_epi8(dp, zero);
+      const __m256i rlo = div255x16(_mm256_add_epi16(
+          _mm256_mullo_epi16(slo, alo), _mm256_mullo_epi16(dlo, _mm256_sub_epi16(full, alo))));
+      const __m256i rhi = div255x16(_mm256_add_epi16(
+          _mm256_mullo_epi16(shi, ahi), _mm256_mullo_epi16(dhi, _mm256_sub_epi16(full, ahi))));
+      out = _mm256_packus_epi16(rlo, rhi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
   }
+  if (i < n) blendSpan(d + i, s + i, n - i, kind, paint, m);
+}
+
+using SpanKernel = void (*)(std::uint32_t*, const std::uint32_t*, int, Kind, const Paint&,
+                            const Multipliers&);
+const SpanKernel kBlendKernel = kAvx2 ? blendSpanAvx2 : blendSpan;
+#else
+const auto kBlendKernel = blendSpan;
+#endif
+
+// One colour (already modulated, neither clear nor, unless added, opaque) over a span.
+void blendColourSse(std::uint32_t* d, int n, std::uint32_t argb, bool additive) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -188,6 +243,60 @@ void fillSpan(std::uint32_t* d, int n, std::uint32_t argb, bool additive) {
 #endif
   for (; i < n; ++i)
     d[i] = additive ? added(argb, d[i]) : over(argb, d[i]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void blendColourAvx2(std::uint32_t* d, int n, std::uint32_t argb,
+                                                     bool additive) {
+  int i = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(argb)), zero);
+  const __m256i alpha = alphas16(src);
+  const __m256i srcPart = _mm256_mullo_epi16(src, alpha);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  const __m256i addPart = _mm256_and_si256(
+      _mm256_packus_epi16(div255x16(srcPart), div255x16(srcPart)), _mm256_set1_epi32(0x00FFFFFF));
+  for (; i + 8 <= n; i += 8) {
+    const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i out;
+    if (additive) {
+      out = _mm256_adds_epu8(dp, addPart);
+    } else {
+      const __m256i lo = div255x16(
+          _mm256_add_epi16(srcPart, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), keep)));
+      const __m256i hi = div255x16(
+          _mm256_add_epi16(srcPart, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), keep)));
+      out = _mm256_packus_epi16(lo, hi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+  }
+  if (i < n) blendColourSse(d + i, n - i, argb, additive);
+}
+
+using ColourKernel = void (*)(std::uint32_t*, int, std::uint32_t, bool);
+const ColourKernel kColourKernel = kAvx2 ? blendColourAvx2 : blendColourSse;
+#else
+const auto kColourKernel = blendColourSse;
+#endif
+
+// One colour (already modulated) over a span.
+void fillSpan(std::uint32_t* d, int n, std::uint32_t argb, bool additive) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 0) return;
+  if (a == 255 && !additive) {
+    std::fill(d, d + n, argb);
+    return;
+  }
+  kColourKernel(d, n, argb, additive);
+}
+
+void drawSpan(std::uint32_t* d, const std::uint32_t* s, int n, Kind kind, const Paint& paint,
+              const Multipliers& m) {
+  if (kind == Kind::Copy) {
+    std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+    return;
+  }
+  kBlendKernel(d, s, n, kind, paint, m);
 }
 
 // ---- Which target pixels a mapped picture covers ----
@@ -302,6 +411,61 @@ class Mapping {
   bool valid_ = false;
 };
 
+// Reads `len` texels along a straight line inside the picture's box: `u`, `v` are the first
+// position from the box's top-left corner and `du`, `dv` the step, all 32.32 fixed point.
+void gatherScalar(const std::uint32_t* box, int stride, std::int64_t u, std::int64_t v,
+                  std::int64_t du, std::int64_t dv, int len, std::uint32_t* out) {
+  for (int i = 0; i < len; ++i) {
+    out[i] = box[static_cast<std::ptrdiff_t>(v >> 32) * stride + (u >> 32)];
+    u += du;
+    v += dv;
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight texels a time with the processor's gathering loads, in 16.16 fixed point
+// (the box is far less than 32768 texels on a side; each call starts again from the exact
+// position, so the shorter fraction loses next to nothing over a few hundred steps).
+__attribute__((target("avx2"))) void gatherAvx2(const std::uint32_t* box, int stride,
+                                                std::int64_t u, std::int64_t v, std::int64_t du,
+                                                std::int64_t dv, int len, std::uint32_t* out) {
+  const auto u16 = static_cast<std::int32_t>(u >> 16), v16 = static_cast<std::int32_t>(v >> 16);
+  const auto du16 = static_cast<std::int32_t>(du >> 16), dv16 = static_cast<std::int32_t>(dv >> 16);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i vu =
+      _mm256_add_epi32(_mm256_set1_epi32(u16), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du16)));
+  __m256i vv =
+      _mm256_add_epi32(_mm256_set1_epi32(v16), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv16)));
+  const __m256i stepU = _mm256_set1_epi32(du16 * 8), stepV = _mm256_set1_epi32(dv16 * 8);
+  const __m256i rowLength = _mm256_set1_epi32(stride);
+  int i = 0;
+  for (; i + 8 <= len; i += 8) {
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), rowLength),
+                                           _mm256_srai_epi32(vu, 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(box), index, 4));
+    vu = _mm256_add_epi32(vu, stepU);
+    vv = _mm256_add_epi32(vv, stepV);
+  }
+  if (i < len) gatherScalar(box, stride, u + du * i, v + dv * i, du, dv, len - i, out + i);
+}
+
+#endif
+
+void gatherInside(const std::uint32_t* box, int stride, std::int64_t u, std::int64_t v,
+                  std::int64_t du, std::int64_t dv, int len, std::uint32_t* out) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  // Steps of up to 64 texels a pixel keep the 16.16 positions in range.
+  constexpr std::int64_t kFar = std::int64_t{64} << 32;
+  if (kAvx2 && du < kFar && du > -kFar && dv < kFar && dv > -kFar && (u >> 32) < 32768 &&
+      (v >> 32) < 32768) {
+    gatherAvx2(box, stride, u, v, du, dv, len, out);
+    return;
+  }
+#endif
+  gatherScalar(box, stride, u, v, du, dv, len, out);
+}
+
 inline int clampTexel(double t, int lo, int hi) {
   if (!(t >= lo)) return lo;  // also NaN
   if (t >= hi) return hi;
@@ -379,12 +543,24 @@ RasterCount drawPicture(const PixelTarget& target, const PixelBox& clip,
       const int n = x1 - x0;
       for (int at = 0; at < n; at += kChunk) {
         const int len = std::min(kChunk, n - at);
-        for (int i = 0; i < len; ++i) {
-          const auto tu = static_cast<int>(std::clamp(fu, uLo, uHi) >> 32);
-          const auto tv = static_cast<int>(std::clamp(fv, vLo, vHi) >> 32);
-          buffer[i] = picture.pixels[(tv - ty0) * picture.stride + (tu - tx0)];
-          fu += stepU;
-          fv += stepV;
+        // Positions move in a straight line: when both ends of the chunk lie inside the
+        // picture's box, every texel between does, and needs no clamping (most of a turned
+        // picture; only its edges come near the box's sides).
+        const std::int64_t lastU = fu + stepU * (len - 1), lastV = fv + stepV * (len - 1);
+        if (std::min(fu, lastU) >= uLo && std::max(fu, lastU) < uHi + (std::int64_t{1} << 32) &&
+            std::min(fv, lastV) >= vLo && std::max(fv, lastV) < vHi + (std::int64_t{1} << 32)) {
+          gatherInside(picture.pixels, static_cast<int>(picture.stride), fu - uLo, fv - vLo, stepU,
+                       stepV, len, buffer);
+          fu += stepU * len;
+          fv += stepV * len;
+        } else {
+          for (int i = 0; i < len; ++i) {
+            const auto tu = static_cast<int>(std::clamp(fu, uLo, uHi) >> 32);
+            const auto tv = static_cast<int>(std::clamp(fv, vLo, vHi) >> 32);
+            buffer[i] = picture.pixels[(tv - ty0) * picture.stride + (tu - tx0)];
+            fu += stepU;
+            fv += stepV;
+          }
         }
         drawSpan(out + at, buffer, len, kind, paint, mult);
       }
@@ -415,6 +591,19 @@ RasterCount fillPicture(const PixelTarget& target, const PixelBox& clip,
   }
   ((colour >> 24) == 255 && !paint.additive ? count.copied : count.blended) = pixels;
   return count;
+}
+
+bool coversOpaquely(const RasterPicture& picture, const Rect& source, const Affine& g,
+                    const Paint& paint, const PixelBox& box) {
+  if (!picture.opaque || picture.trim.empty() || paint.alpha != 255 || paint.additive) return false;
+  if (g.b != 0 || g.c != 0 || !(g.a > 0) || !(g.d > 0)) return false;
+  double ulo = 0, uhi = 0, vlo = 0, vhi = 0;
+  keptRange(source.x, source.maxX(), picture.trim.x, picture.trim.w, picture.width, ulo, uhi);
+  keptRange(source.y, source.maxY(), picture.trim.y, picture.trim.h, picture.height, vlo, vhi);
+  // Every pixel centre of the box maps inside the kept region.
+  const double x0 = g.a * ulo + g.tx, x1 = g.a * uhi + g.tx;
+  const double y0 = g.d * vlo + g.ty, y1 = g.d * vhi + g.ty;
+  return x0 <= box.x0 + 0.5 && x1 > box.x1 - 0.5 && y0 <= box.y0 + 0.5 && y1 > box.y1 - 0.5;
 }
 
 RasterCount fillBox(const PixelTarget& target, const PixelBox& box, std::uint32_t argb) {

@@ -61,6 +61,12 @@ RasterCount fillPicture(const PixelTarget& target, const PixelBox& clip,
                         const RasterPicture& picture, std::uint32_t argb, const Rect& source,
                         const Affine& toTarget, const Paint& paint);
 
+// Whether drawing `picture` as drawPicture would write every pixel of `box` with fully
+// opaque texels (an upright opaque picture, or one of one opaque colour, over all of it): what
+// was in the box before then never shows.
+bool coversOpaquely(const RasterPicture& picture, const Rect& source, const Affine& toTarget,
+                    const Paint& paint, const PixelBox& box);
+
 // Fills `box` (inside the target) with `argb` (straight alpha), blended unless it is opaque.
 RasterCount fillBox(const PixelTarget& target, const PixelBox& box, std::uint32_t argb);
 

@@ -253,16 +253,111 @@ void SdlGraphics::account(const RasterCount& count) {
 }
 
 void SdlGraphics::beginFrame(Color4B clear) {
-  if (!ready()) return;
-  clips_.clear();
-  applyClip();
+  commands_.clear();
   clear.a = 255;
-  account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, argbOf(clear)));
+  clearColour_ = argbOf(clear);
+}
+
+void SdlGraphics::drawQuad(const DrawQuad& q) {
+  if (!ready() || q.alpha == 0 || !q.texture) return;
+  const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
+  if (!t) return;
+  commands_.push_back({Command::Quad, q, {}, {}, t->weak_from_this().lock()});
+}
+
+void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
+  if (ready() && color.a > 0) commands_.push_back({Command::Fill, {}, rect, color});
+}
+
+void SdlGraphics::pushClip(const Rect& rect) {
+  if (ready()) commands_.push_back({Command::PushClip, {}, rect, {}});
+}
+
+void SdlGraphics::popClip() {
+  if (ready()) commands_.push_back({Command::PopClip, {}, {}, {}});
 }
 
 void SdlGraphics::endFrame() {
-  if (ready() && staging_ && drawn_ == staging_)
-    SDL_BlitSurface(staging_, nullptr, target_, nullptr);
+  if (!ready()) return;
+  // What the last opaque picture (or fill) over the whole target covers never shows: the
+  // frame starts there, or with the clear when there is none.
+  std::size_t first = 0;
+  bool covered = false;
+  int depth = 0;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.kind == Command::PushClip) {
+      ++depth;
+    } else if (c.kind == Command::PopClip) {
+      depth = std::max(0, depth - 1);
+    } else if (depth == 0 && coversTarget(c)) {
+      first = i;
+      covered = true;
+    }
+  }
+  clips_.clear();
+  applyClip();
+  if (!covered) account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, clearColour_));
+  for (std::size_t i = 0; i < first; ++i) {
+    if (commands_[i].kind == Command::Quad || commands_[i].kind == Command::Fill) ++stats_.hidden;
+  }
+  for (std::size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    switch (c.kind) {
+      case Command::Quad:
+        drawNow(c.quad);
+        break;
+      case Command::Fill:
+        fillNow(c.rect, c.color);
+        break;
+      case Command::PushClip:
+        clips_.push_back(clips_.empty() ? c.rect : clips_.back().intersection(c.rect));
+        applyClip();
+        break;
+      case Command::PopClip:
+        if (!clips_.empty()) clips_.pop_back();
+        applyClip();
+        break;
+    }
+  }
+  commands_.clear();
+  if (staging_ && drawn_ == staging_) SDL_BlitSurface(staging_, nullptr, target_, nullptr);
+}
+
+bool SdlGraphics::mapQuad(const DrawQuad& q, MappedQuad& out) const {
+  const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
+  if (!t || t->trim().empty()) return false;
+  // From here on in texels: a dense picture's source is that many times larger, and its quad
+  // as many times smaller before the transform.
+  out.texture = t;
+  out.source = q.source;
+  Affine transform = q.transform;
+  if (const float d = t->density(); d != 1) {
+    out.source = {q.source.x * d, q.source.y * d, q.source.width * d, q.source.height * d};
+    transform = transform * Affine{1 / d, 0, 0, 1 / d, 0, 0};
+  }
+  out.toTarget = pictureToTarget(transform, out.source, q.flipX, q.flipY, viewSize().height);
+  out.paint = {q.color.r, q.color.g, q.color.b, q.alpha, q.additive};
+  return true;
+}
+
+bool SdlGraphics::coversTarget(const Command& c) const {
+  const PixelBox whole{0, 0, drawn_->w, drawn_->h};
+  if (c.kind == Command::Fill) {
+    const PixelBox box = pixelBox(c.rect, viewSize().height, whole);
+    return c.color.a == 255 && box.x0 == 0 && box.y0 == 0 && box.x1 == whole.x1 &&
+           box.y1 == whole.y1;
+  }
+  MappedQuad m;
+  if (c.kind != Command::Quad || !mapQuad(c.quad, m)) return false;
+  // Only what is known before the pixels are: the box, and whether it is opaque.
+  RasterPicture shape;
+  shape.trim = m.texture->trim();
+  shape.width = static_cast<int>(std::lround(m.texture->texelSize().width));
+  shape.height = static_cast<int>(std::lround(m.texture->texelSize().height));
+  const auto& one = m.texture->uniform();
+  shape.opaque = m.texture->opaque() || (one && (*one >> 24) == 255);
+  return coversOpaquely(shape, m.source, m.toTarget, m.paint, whole);
 }
 
 void SdlGraphics::applyClip() {
@@ -283,59 +378,44 @@ void SdlGraphics::applyClip() {
   cull_ = {x0, y0, x1, y1};
 }
 
-void SdlGraphics::pushClip(const Rect& rect) {
-  clips_.push_back(clips_.empty() ? rect : clips_.back().intersection(rect));
-  applyClip();
-}
-
-void SdlGraphics::popClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  applyClip();
-}
-
-void SdlGraphics::fillRect(const Rect& rect, Color4B color) {
-  if (!ready() || cull_.empty() || color.a == 0) return;
+void SdlGraphics::fillNow(const Rect& rect, Color4B color) {
+  if (cull_.empty()) return;
   const PixelBox box = pixelBox(rect, viewSize().height, cull_);
   if (box.empty()) return;
   ++stats_.fills;
   account(fillBox(pixels(), box, argbOf(color)));
 }
 
-void SdlGraphics::drawQuad(const DrawQuad& q) {
-  if (!ready() || cull_.empty() || q.alpha == 0 || !q.texture) return;
-  const auto* t = dynamic_cast<const SdlTexture*>(q.texture);
-  if (!t || t->trim().empty()) return;
-  // From here on in texels: a dense picture's source is that many times larger, and its quad
-  // as many times smaller before the transform.
-  Rect source = q.source;
-  Affine transform = q.transform;
-  if (const float d = t->density(); d != 1) {
-    source = {source.x * d, source.y * d, source.width * d, source.height * d};
-    transform = transform * Affine{1 / d, 0, 0, 1 / d, 0, 0};
-  }
-  const Affine g = pictureToTarget(transform, source, q.flipX, q.flipY, viewSize().height);
-  const Rect box = g.applyToRect(source);
+void SdlGraphics::drawNow(const DrawQuad& q) {
+  MappedQuad m;
+  if (cull_.empty() || !mapQuad(q, m)) return;
+  const Affine& g = m.toTarget;
+  const Rect box = g.applyToRect(m.source);
   if (!(box.x < static_cast<float>(cull_.x1) && box.maxX() > static_cast<float>(cull_.x0) &&
         box.y < static_cast<float>(cull_.y1) && box.maxY() > static_cast<float>(cull_.y0))) {
     ++stats_.culled;
     return;
   }
-  const Paint paint{q.color.r, q.color.g, q.color.b, q.alpha, q.additive};
-  const RasterPicture picture = t->raster();
+  const SdlTexture& t = *m.texture;
+  const RasterPicture picture = t.raster();
   if (picture.trim.empty()) return;
   RasterCount drawn;
-  if (t->uniform()) {
-    drawn = fillPicture(pixels(), cull_, picture, *t->uniform(), source, g, paint);
+  if (t.uniform()) {
+    drawn = fillPicture(pixels(), cull_, picture, *t.uniform(), m.source, g, m.paint);
     ++stats_.fills;
   } else {
-    drawn = drawPicture(pixels(), cull_, picture, source, g, paint);
     const bool upright = g.b == 0 && g.c == 0 && g.a > 0 && g.d > 0;
-    if (!upright)
+    drawn = drawPicture(pixels(), cull_, picture, m.source, g, m.paint);
+    const double pixels = drawn.blended + drawn.copied;
+    if (!upright) {
       ++stats_.turnedCopies;
-    else if (g.a == 1 && g.d == 1)
+      stats_.turnedPixels += pixels;
+    } else if (g.a == 1 && g.d == 1) {
       ++stats_.copies;
-    else
+    } else {
       ++stats_.stretches;
+      stats_.stretchedPixels += pixels;
+    }
   }
   if (drawn.blended + drawn.copied > 0) account(drawn);
 }

@@ -22,7 +22,7 @@ namespace engine {
 // transparent border is kept (and blended), once; the full size is what the scene graph sees.
 // The pixels of a picture file may still be decoding on a worker thread; everything but
 // drawing it (its sizes, trim and flags) is known at once.
-class SdlTexture final : public Texture {
+class SdlTexture final : public Texture, public std::enable_shared_from_this<SdlTexture> {
  public:
   // `full` is the whole picture in texels, `trim` the kept rectangle, `pixels` its texels
   // (0xAARRGGBB, straight alpha, trim.w a row; empty for a fully transparent picture) and
@@ -67,10 +67,13 @@ class SdlTexture final : public Texture {
 // Renderer in one, drawing in software (raster.hpp) into an SDL surface: a window's surface,
 // or an offscreen surface of its own (no video subsystem needed, so it runs without a display).
 //
-// Every quad maps its picture by its transform, pixel centre by pixel centre: source
-// rectangles beyond the picture repeat its edge pixels; nothing is drawn for the transparent
-// border, for invisible quads or outside the clip; a picture of one colour is drawn as a fill.
-// Colours multiply the texels, alpha multiplies their alpha; additive quads add.
+// A frame's drawing is kept until endFrame(), which draws it from the last opaque picture or
+// fill over the whole target on (a scene's background, or an opaque overlay over it): what lies
+// under it is never drawn, nor the clear. Every quad maps its picture by its transform, pixel
+// centre by pixel centre: source rectangles beyond the picture repeat its edge pixels; nothing is
+// drawn for the transparent border, for invisible quads or outside the clip; a picture of one
+// colour is drawn as a fill. Colours multiply the texels, alpha multiplies their alpha; additive
+// quads add.
 class SdlGraphics final : public Graphics, public Renderer {
  public:
   // Draws into `target`, which the caller keeps alive (a window's surface).
@@ -104,13 +107,15 @@ class SdlGraphics final : public Graphics, public Renderer {
   // Counters since the last reset (benchmarks, and tests of the chosen path): quads drawn
   // upright at their own size (`copies`), upright and stretched (`stretches`), turned,
   // mirrored or sheared (`turnedCopies`), fills (a fill rectangle, or a quad of a picture of
-  // one colour), quads outside the clip (`culled`); `calls` counts every drawing call that
-  // drew (the clear included), and the pixel counts are what those calls wrote on the target:
+  // one colour), quads outside the clip (`culled`), quads and fills under an opaque picture
+  // over the whole target, not drawn (`hidden`); `calls` counts every drawing call that drew
+  // (the clear included), and the pixel counts are what those calls wrote on the target:
   // blended, or overwritten.
   struct Stats {
-    int copies = 0, stretches = 0, turnedCopies = 0, fills = 0, culled = 0;
+    int copies = 0, stretches = 0, turnedCopies = 0, fills = 0, culled = 0, hidden = 0;
     int calls = 0;
     double blendedPixels = 0, copiedPixels = 0;
+    double stretchedPixels = 0, turnedPixels = 0;  // of those, the pixels of each path
   };
   const Stats& stats() const { return stats_; }
   void resetStats() { stats_ = {}; }
@@ -137,6 +142,26 @@ class SdlGraphics final : public Graphics, public Renderer {
   void endFrame() override;
 
  private:
+  // What a frame asked for, kept until its end.
+  struct Command {
+    enum Kind { Quad, Fill, PushClip, PopClip } kind;
+    DrawQuad quad;
+    Rect rect;
+    Color4B color;
+    std::shared_ptr<const SdlTexture> keep;  // the quad's texture, alive until the frame ends
+  };
+  // A quad in texels: its texture, source, mapping onto the target and paint.
+  struct MappedQuad {
+    const SdlTexture* texture = nullptr;
+    Rect source;
+    Affine toTarget;
+    Paint paint;
+  };
+  bool mapQuad(const DrawQuad& q, MappedQuad& out) const;
+  // Whether the command writes every pixel of the target with opaque pixels.
+  bool coversTarget(const Command& c) const;
+  void drawNow(const DrawQuad& q);
+  void fillNow(const Rect& rect, Color4B color);
   void applyClip();
   PixelTarget pixels() const;
   void account(const RasterCount& count);
@@ -152,6 +177,8 @@ class SdlGraphics final : public Graphics, public Renderer {
   std::unique_ptr<PictureLoader> loader_;  // made with the first picture it decodes
   std::vector<Rect> clips_;                // view pixels; the back is the clip in force
   PixelBox cull_;                          // target pixels: where anything can show
+  std::vector<Command> commands_;          // the frame so far
+  std::uint32_t clearColour_ = 0xFF000000u;
   FontLibrary fonts_;
   Stats stats_;
 };

@@ -187,6 +187,58 @@ TEST_F(SdlGraphicsTest, ClipsNestAndAnEmptyClipDrawsNothing) {
   expectPixel(2, 46, {0, 255, 0, 255});
 }
 
+TEST_F(SdlGraphicsTest, NothingUnderAnOpaquePictureOverTheWholeTargetIsDrawnNotEvenTheClear) {
+  std::vector<std::uint32_t> noise(64 * 48);
+  for (std::size_t i = 0; i < noise.size(); ++i)
+    noise[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  auto background = g_->makeTexture(64, 48, noise);
+  std::vector<std::uint32_t> holed = noise;
+  holed[5 * 64 + 7] = 0x80FFFFFFu;  // one pixel half transparent
+  auto seeThrough = g_->makeTexture(64, 48, holed);
+  const double target = 64.0 * 48;
+  struct Case {
+    const char* what;
+    std::shared_ptr<SdlTexture> picture;
+    Affine transform;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"an opaque background", background, Affine::identity(), true},
+      {"stretched a little over it", background, Affine{1.1f, 0, 0, 1.1f, -2, -2}, true},
+      {"a pixel short of the left edge", background, Affine::translation(1, 0), false},
+      {"with a pixel to see through", seeThrough, Affine::identity(), false},
+  };
+  for (const Case& c : cases) {
+    g_->resetStats();
+    drawOne(quad(c.picture, {0, 0, 64, 48}, c.transform), {10, 200, 30, 255});
+    // The clear is a call of its own, over the whole target.
+    EXPECT_EQ(g_->stats().calls, c.skipped ? 1 : 2) << c.what;
+    EXPECT_GE(g_->stats().copiedPixels + g_->stats().blendedPixels, c.skipped ? 0 : target)
+        << c.what;
+    if (!c.skipped && c.picture == background) expectPixel(0, 10, {10, 200, 30, 255});
+  }
+  g_->beginFrame({1, 2, 3, 255});  // nothing drawn: the clear still shows
+  g_->endFrame();
+  expectPixel(30, 30, {1, 2, 3, 255});
+
+  // An opaque overlay over the whole room hides the room; drawn inside a clip, it hides nothing.
+  auto red = g_->makeTexture(2, 2, {kRed, kRed, kRed, 0x80FF0000u});
+  for (bool clipped : {false, true}) {
+    g_->resetStats();
+    g_->beginFrame({0, 0, 0, 255});
+    g_->drawQuad(quad(red, {0, 0, 2, 2}, Affine{10, 0, 0, 10, 0, 0}));
+    g_->fillRect({30, 30, 5, 5}, {0, 0, 255, 128});
+    if (clipped) g_->pushClip({0, 0, 64, 48});
+    g_->drawQuad(quad(background, {0, 0, 64, 48}, Affine::identity()));
+    if (clipped) g_->popClip();
+    g_->drawQuad(quad(red, {0, 0, 2, 2}, Affine::translation(40, 20)));  // drawn over it
+    g_->endFrame();
+    EXPECT_EQ(g_->stats().hidden, clipped ? 0 : 2);
+    EXPECT_EQ(g_->stats().calls, clipped ? 5 : 2);
+    expectPixel(40, 27, {255, 0, 0, 255});
+  }
+}
+
 TEST_F(SdlGraphicsTest, TexturesOutliveAReplacedTarget) {
   auto red = g_->makeTexture(1, 1, {kRed});
   auto other = SdlGraphics::createOffscreen(64, 48);
