@@ -295,20 +295,56 @@ void SdlGraphics::endFrame() {
       covered = true;
     }
   }
-  clips_.clear();
-  applyClip();
-  if (!covered) account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, clearColour_));
   for (std::size_t i = 0; i < first; ++i) {
     if (commands_[i].kind == Command::Quad || commands_[i].kind == Command::Fill) ++stats_.hidden;
   }
+  const std::optional<std::uint32_t> clear =
+      covered ? std::nullopt : std::optional<std::uint32_t>(clearColour_);
+  const std::size_t count = commands_.size() - first;
+  auto sameRun = [&](const std::vector<Key>& keys) {
+    std::size_t n = 0;
+    while (n < keys.size() && n < count && keys[n].sameAs(commands_[first + n]))
+      ++n;
+    return n;
+  };
+  const std::size_t repeated = clear == lastClear_ ? sameRun(last_) : 0;
+  // The kept composites this frame starts with; those of no use for two seconds let go of
+  // their memory. The last one left that it starts with is the longest.
+  std::erase_if(composites_, [&](Composite& c) {
+    const bool starts = c.clear == clear && c.width == drawn_->w && c.height == drawn_->h &&
+                        sameRun(c.keys) == c.keys.size();
+    c.unused = starts ? 0 : c.unused + 1;
+    return c.unused > 120;
+  });
+  const Composite* from = nullptr;
+  for (const Composite& c : composites_) {
+    if (c.unused == 0) from = &c;
+  }
+  const std::size_t reused = from ? from->keys.size() : 0;
+  // Worth keeping: a run the same for three frames, more than a cover alone, longer than the
+  // one copied.
+  const std::size_t keepAt =
+      repeated >= (covered ? 2 : 1) && repeated == lastRepeated_ && repeated > reused ? repeated
+                                                                                      : 0;
+
+  clips_.clear();
+  applyClip();
+  if (from)
+    copyComposite(*from);
+  else if (!covered)
+    account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, clearColour_));
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
+    const bool drawing = i >= first + reused;
     switch (c.kind) {
       case Command::Quad:
-        drawNow(c.quad);
-        break;
       case Command::Fill:
-        fillNow(c.rect, c.color);
+        if (!drawing)
+          ++stats_.composited;
+        else if (c.kind == Command::Quad)
+          drawNow(c.quad);
+        else
+          fillNow(c.rect, c.color);
         break;
       case Command::PushClip:
         clips_.push_back(clips_.empty() ? c.rect : clips_.back().intersection(c.rect));
@@ -319,9 +355,68 @@ void SdlGraphics::endFrame() {
         applyClip();
         break;
     }
+    if (keepAt > 0 && i + 1 == first + keepAt) keepComposite(clear, first, keepAt);
   }
+  last_.clear();
+  for (std::size_t i = first; i < commands_.size(); ++i)
+    last_.emplace_back(commands_[i]);
+  lastClear_ = clear;
+  lastRepeated_ = repeated;
   commands_.clear();
   if (staging_ && drawn_ == staging_) SDL_BlitSurface(staging_, nullptr, target_, nullptr);
+}
+
+bool SdlGraphics::Key::sameAs(const Command& c) const {
+  if (kind != c.kind) return false;
+  switch (kind) {
+    case Command::Quad: {
+      const DrawQuad& a = quad;
+      const DrawQuad& b = c.quad;
+      const Affine& f = a.transform;
+      const Affine& g = b.transform;
+      // The texture alive still, and the one drawn: not another one at the same address.
+      return a.texture == b.texture && !texture.expired() && c.keep && a.source == b.source &&
+             f.a == g.a && f.b == g.b && f.c == g.c && f.d == g.d && f.tx == g.tx && f.ty == g.ty &&
+             a.color == b.color && a.alpha == b.alpha && a.flipX == b.flipX && a.flipY == b.flipY &&
+             a.additive == b.additive;
+    }
+    case Command::Fill:
+      return rect == c.rect && color == c.color;
+    case Command::PushClip:
+      return rect == c.rect;
+    case Command::PopClip:
+      return true;
+  }
+  return false;
+}
+
+void SdlGraphics::keepComposite(const std::optional<std::uint32_t>& clear, std::size_t first,
+                                std::size_t count) {
+  // The longer ones do not match this frame; of the shorter ones, the longest stays (where a
+  // change near the end of this run comes and goes, frames start from it).
+  std::erase_if(composites_, [count](const Composite& c) { return c.keys.size() >= count; });
+  if (composites_.size() > 1) composites_.erase(composites_.begin());
+  const PixelTarget t = pixels();
+  Composite& kept = composites_.emplace_back();
+  kept.clear = clear;
+  for (std::size_t i = first; i < first + count; ++i)
+    kept.keys.emplace_back(commands_[i]);
+  kept.width = t.width;
+  kept.height = t.height;
+  kept.pixels.resize(static_cast<std::size_t>(t.width) * t.height);
+  for (int y = 0; y < t.height; ++y)
+    std::memcpy(kept.pixels.data() + static_cast<std::size_t>(y) * t.width,
+                t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride,
+                static_cast<std::size_t>(t.width) * 4);
+}
+
+void SdlGraphics::copyComposite(const Composite& from) {
+  const PixelTarget t = pixels();
+  for (int y = 0; y < t.height; ++y)
+    std::memcpy(t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride,
+                from.pixels.data() + static_cast<std::size_t>(y) * t.width,
+                static_cast<std::size_t>(t.width) * 4);
+  account({0, static_cast<double>(t.width) * t.height});
 }
 
 bool SdlGraphics::mapQuad(const DrawQuad& q, MappedQuad& out) const {

@@ -69,11 +69,12 @@ class SdlTexture final : public Texture, public std::enable_shared_from_this<Sdl
 //
 // A frame's drawing is kept until endFrame(), which draws it from the last opaque picture or
 // fill over the whole target on (a scene's background, or an opaque overlay over it): what lies
-// under it is never drawn, nor the clear. Every quad maps its picture by its transform, pixel
-// centre by pixel centre: source rectangles beyond the picture repeat its edge pixels; nothing is
-// drawn for the transparent border, for invisible quads or outside the clip; a picture of one
-// colour is drawn as a fill. Colours multiply the texels, alpha multiplies their alpha; additive
-// quads add.
+// under it is never drawn, nor the clear; when the frame's first commands are those of the
+// frames before, the window as they left it is copied instead of drawn (see Composite). Every quad
+// maps its picture by its transform, pixel centre by pixel centre: source rectangles beyond the
+// picture repeat its edge pixels; nothing is drawn for the transparent border, for invisible quads
+// or outside the clip; a picture of one colour is drawn as a fill. Colours multiply the texels,
+// alpha multiplies their alpha; additive quads add.
 class SdlGraphics final : public Graphics, public Renderer {
  public:
   // Draws into `target`, which the caller keeps alive (a window's surface).
@@ -110,9 +111,11 @@ class SdlGraphics final : public Graphics, public Renderer {
   // one colour), quads outside the clip (`culled`), quads and fills under an opaque picture
   // over the whole target, not drawn (`hidden`); `calls` counts every drawing call that drew
   // (the clear included), and the pixel counts are what those calls wrote on the target:
-  // blended, or overwritten.
+  // blended, or overwritten; `composited` counts the quads and fills not drawn but copied with
+  // the frame's first commands kept from before (one call that overwrote the target).
   struct Stats {
     int copies = 0, stretches = 0, turnedCopies = 0, fills = 0, culled = 0, hidden = 0;
+    int composited = 0;
     int calls = 0;
     double blendedPixels = 0, copiedPixels = 0;
     double stretchedPixels = 0, turnedPixels = 0;  // of those, the pixels of each path
@@ -150,6 +153,33 @@ class SdlGraphics final : public Graphics, public Renderer {
     Color4B color;
     std::shared_ptr<const SdlTexture> keep;  // the quad's texture, alive until the frame ends
   };
+  // A command as far as its pixels go, without holding its texture: a key that is the same as
+  // a command draws the same pixels (a key whose texture has gone matches nothing).
+  struct Key {
+    Command::Kind kind;
+    DrawQuad quad;
+    Rect rect;
+    Color4B color;
+    std::weak_ptr<const SdlTexture> texture;
+    explicit Key(const Command& c)
+        : kind(c.kind), quad(c.quad), rect(c.rect), color(c.color), texture(c.keep) {}
+    bool sameAs(const Command& c) const;
+  };
+  // The target as the first commands of a frame left it, kept when they stayed the same for
+  // three frames in a row: a later frame that starts with the same commands copies these
+  // pixels instead of drawing them (a still room under what moves). Two are kept, one the
+  // start of the other, so that what changes now and then at the end of a still run (a
+  // pulsing hint over a still panel) leaves the shorter one of use.
+  struct Composite {
+    std::optional<std::uint32_t> clear;  // the clear colour under them, none under a cover
+    std::vector<Key> keys;
+    std::vector<std::uint32_t> pixels;  // a row after another
+    int width = 0, height = 0;
+    int unused = 0;  // frames since it was last of use
+  };
+  void keepComposite(const std::optional<std::uint32_t>& clear, std::size_t first,
+                     std::size_t count);
+  void copyComposite(const Composite& from);
   // A quad in texels: its texture, source, mapping onto the target and paint.
   struct MappedQuad {
     const SdlTexture* texture = nullptr;
@@ -179,6 +209,12 @@ class SdlGraphics final : public Graphics, public Renderer {
   PixelBox cull_;                          // target pixels: where anything can show
   std::vector<Command> commands_;          // the frame so far
   std::uint32_t clearColour_ = 0xFF000000u;
+  // The last frame's commands from where it started drawing, under which clear colour, and
+  // how many of them were the same as the frame before's.
+  std::vector<Key> last_;
+  std::optional<std::uint32_t> lastClear_;
+  std::size_t lastRepeated_ = 0;
+  std::vector<Composite> composites_;  // at most two, the shorter first
   FontLibrary fonts_;
   Stats stats_;
 };

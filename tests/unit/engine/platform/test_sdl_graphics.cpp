@@ -239,6 +239,64 @@ TEST_F(SdlGraphicsTest, NothingUnderAnOpaquePictureOverTheWholeTargetIsDrawnNotE
   }
 }
 
+TEST_F(SdlGraphicsTest, AStillRoomUnderWhatMovesIsCopiedFromBeforeAndLooksAsIfDrawnAnew) {
+  auto noise = [](std::uint32_t seed, std::uint32_t alpha) {
+    std::vector<std::uint32_t> p(64 * 48);
+    for (std::size_t i = 0; i < p.size(); ++i)
+      p[i] = alpha | ((static_cast<std::uint32_t>(i) * 2654435761u + seed) >> 8);
+    return p;
+  };
+  auto room = g_->makeTexture(64, 48, noise(1, 0xFF000000u));
+  auto tiles = g_->makeTexture(64, 48, noise(7, 0x80000000u));
+  auto sprite = g_->makeTexture(2, 2, {kRed, kGreen, 0x80FFFFFFu, kBlue});
+  struct Frame {
+    std::shared_ptr<SdlTexture> layer;
+    std::uint8_t layerAlpha;
+    bool moving;   // the sprite over them
+    bool clipped;  // the sprite inside a clip pushed among the still commands
+    int composited;
+  };
+  // The same room for three frames is kept, and copied from the fourth on; a sprite still for
+  // three frames over it is kept with it, and when it moves again the room alone is copied. A
+  // change in the room is drawn anew, as is a layer replaced by another picture (perhaps at
+  // the same address).
+  const Frame frames[] = {
+      {tiles, 255, true, false, 0},  {tiles, 255, true, false, 0},  {tiles, 255, true, false, 0},
+      {tiles, 255, true, false, 2},  {tiles, 255, false, false, 2}, {tiles, 255, false, false, 2},
+      {tiles, 255, false, false, 2}, {tiles, 255, false, false, 3}, {tiles, 255, true, false, 2},
+      {tiles, 200, true, false, 0},  {tiles, 200, true, true, 0},   {tiles, 200, true, true, 0},
+      {tiles, 200, true, true, 0},   {tiles, 200, true, true, 2},   {nullptr, 200, true, true, 0},
+  };
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    const Frame& f = frames[i];
+    auto layer = f.layer ? f.layer : g_->makeTexture(64, 48, noise(99, 0x80000000u));
+    const auto moved = Affine::translation(f.moving ? static_cast<float>(3 * i) : 10, 20);
+    auto draw = [&](SdlGraphics& g) {
+      g.beginFrame({0, 0, 0, 255});
+      g.drawQuad(quad(room, {0, 0, 64, 48}, Affine::identity()));
+      DrawQuad over = quad(layer, {0, 0, 64, 48}, Affine::identity());
+      over.alpha = f.layerAlpha;
+      g.drawQuad(over);
+      if (f.clipped) g.pushClip({0, 0, 20, 48});
+      g.drawQuad(quad(sprite, {0, 0, 2, 2}, Affine{4, 0, 0, 4, 0, 0} * moved));
+      if (f.clipped) g.popClip();
+      g.endFrame();
+    };
+    g_->resetStats();
+    draw(*g_);
+    EXPECT_EQ(g_->stats().composited, f.composited) << "frame " << i;
+    auto fresh = SdlGraphics::createOffscreen(64, 48);
+    draw(*fresh);
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Color4B a = g_->pixelAt(x, y), b = fresh->pixelAt(x, y);
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
+            << "frame " << i << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(SdlGraphicsTest, TexturesOutliveAReplacedTarget) {
   auto red = g_->makeTexture(1, 1, {kRed});
   auto other = SdlGraphics::createOffscreen(64, 48);
