@@ -392,10 +392,22 @@ bool SdlGraphics::Key::sameAs(const Command& c) const {
 
 void SdlGraphics::keepComposite(const std::optional<std::uint32_t>& clear, std::size_t first,
                                 std::size_t count) {
-  // The longer ones do not match this frame; of the shorter ones, the longest stays (where a
-  // change near the end of this run comes and goes, frames start from it).
-  std::erase_if(composites_, [count](const Composite& c) { return c.keys.size() >= count; });
-  if (composites_.size() > 1) composites_.erase(composites_.begin());
+  // The longer ones and those this frame does not start with go; of the rest the longest
+  // stays (where a change near the end of this run comes and goes, frames start from it).
+  // Their pixels are reused: new memory would be paged in on this frame.
+  std::vector<std::uint32_t> buffer;
+  auto recycle = [&buffer](Composite& c) {
+    if (c.pixels.capacity() > buffer.capacity()) buffer = std::move(c.pixels);
+  };
+  std::erase_if(composites_, [&](Composite& c) {
+    const bool goes = c.keys.size() >= count || c.unused > 0;
+    if (goes) recycle(c);
+    return goes;
+  });
+  if (composites_.size() > 1) {
+    recycle(composites_.front());
+    composites_.erase(composites_.begin());
+  }
   const PixelTarget t = pixels();
   Composite& kept = composites_.emplace_back();
   kept.clear = clear;
@@ -403,6 +415,7 @@ void SdlGraphics::keepComposite(const std::optional<std::uint32_t>& clear, std::
     kept.keys.emplace_back(commands_[i]);
   kept.width = t.width;
   kept.height = t.height;
+  kept.pixels = std::move(buffer);
   kept.pixels.resize(static_cast<std::size_t>(t.width) * t.height);
   for (int y = 0; y < t.height; ++y)
     std::memcpy(kept.pixels.data() + static_cast<std::size_t>(y) * t.width,
