@@ -295,6 +295,13 @@ void SdlGraphics::endFrame() {
       covered = true;
     }
   }
+  // A cover known by its file's information whose pixels then did not decode draws nothing:
+  // the frame is drawn whole instead, from the clear.
+  if (covered && commands_[first].kind == Command::Quad && commands_[first].keep &&
+      commands_[first].keep->raster().trim.empty()) {
+    covered = false;
+    first = 0;
+  }
   for (std::size_t i = 0; i < first; ++i) {
     if (commands_[i].kind == Command::Quad || commands_[i].kind == Command::Fill) ++stats_.hidden;
   }

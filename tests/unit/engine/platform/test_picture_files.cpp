@@ -175,6 +175,30 @@ TEST_F(PictureFiles, PictureInformationThatDoesNotFitItsFileIsIgnored) {
   }
 }
 
+TEST_F(PictureFiles, AnOpaqueBackgroundWhosePixelsDoNotDecodeLeavesTheClearNotTheLastFrame) {
+  // Its information says opaque and whole; its data is cut short.
+  std::vector<unsigned char> info = infoBody(64, 48, {0, 0, 64, 48});
+  info[24] = 1;
+  const fs::path file = dir_ / "cut.png";
+  writePng(file, 64, 48, std::vector<std::uint32_t>(64 * 48, 0xFF336699u), info);
+  fs::resize_file(file, fs::file_size(file) - 40);
+  auto g = SdlGraphics::createOffscreen(64, 48);
+  auto background = g->loadTexture(file.string());
+  ASSERT_TRUE(background);
+  g->beginFrame({0, 0, 0, 255});
+  g->fillRect({0, 0, 64, 48}, {255, 0, 0, 255});  // a frame before: all red
+  g->endFrame();
+  DrawQuad q;
+  q.texture = background.get();
+  q.source = {0, 0, 64, 48};
+  g->beginFrame({10, 20, 30, 255});
+  g->drawQuad(q);
+  g->endFrame();
+  const Color4B shown = g->pixelAt(32, 24);
+  EXPECT_TRUE(shown.r == 10 && shown.g == 20 && shown.b == 30)
+      << int(shown.r) << "," << int(shown.g) << "," << int(shown.b);
+}
+
 TEST_F(PictureFiles, PicturesDecodedBehindTheGameArriveWholeAndMayBeDroppedOnTheWay) {
   const fs::path file = picture(300, 200, {10, 20, 250, 170}, 3);
   const auto whole = decodeAnyPicture(file.string());
