@@ -6,6 +6,13 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +54,23 @@ void unfilter(unsigned char filter, unsigned char* row, const unsigned char* pre
     case 0:
       break;
     case 1: {
+      std::size_t i = 0;
       std::uint32_t left = 0;
-      for (std::size_t i = 0; i < n; i += 4) {
+#if defined(__SSE2__)
+      // Four pixels a time: each adds all those left of it in the register, then the last
+      // pixel before them.
+      __m128i carry = _mm_setzero_si128();
+      for (; i + 16 <= n; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+        v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+        v = _mm_add_epi8(v, carry);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+        carry = _mm_shuffle_epi32(v, 0xFF);
+      }
+      left = static_cast<std::uint32_t>(_mm_cvtsi128_si32(carry));
+#endif
+      for (; i < n; i += 4) {
         std::uint32_t v;
         std::memcpy(&v, row + i, 4);
         left = addBytes(v, left);
@@ -76,6 +98,36 @@ void unfilter(unsigned char filter, unsigned char* row, const unsigned char* pre
       break;
   }
 }
+
+// `n` pixels of a PNG row (R, G, B, A bytes) as 0xAARRGGBB words.
+void toArgb(const unsigned char* from, std::size_t n, std::uint32_t* out) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char* p = from + i * 4;
+    out[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
+             (std::uint32_t{p[1]} << 8) | p[2];
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same four pixels a time, on processors with SSSE3.
+__attribute__((target("ssse3"))) void toArgbSsse3(const unsigned char* from, std::size_t n,
+                                                  std::uint32_t* out) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(v, order));
+  }
+  toArgb(from + i * 4, n - i, out + i);
+}
+
+const auto kToArgb = [] {
+  __builtin_cpu_init();  // this runs among the constructors, perhaps before the library's own
+  return __builtin_cpu_supports("ssse3") ? toArgbSsse3 : toArgb;
+}();
+#else
+const auto kToArgb = toArgb;
+#endif
 
 }  // namespace
 
@@ -106,30 +158,28 @@ std::optional<std::vector<std::uint32_t>> decodeGeneratedPicture(const std::stri
     at += 12 + length;
   }
   const std::size_t stride = 1 + static_cast<std::size_t>(width) * 4;
-  std::vector<unsigned char> raw(stride * height);
+  const std::size_t rawSize = stride * height;
+  // Every byte is written by the inflater before it is read.
+  const auto raw = std::make_unique_for_overwrite<unsigned char[]>(rawSize);
   std::size_t got = 0;
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   if (!inflater) return std::nullopt;
   const libdeflate_result result = libdeflate_zlib_decompress(
-      inflater, compressed.data(), compressed.size(), raw.data(), raw.size(), &got);
+      inflater, compressed.data(), compressed.size(), raw.get(), rawSize, &got);
   libdeflate_free_decompressor(inflater);
-  if (result != LIBDEFLATE_SUCCESS || got != raw.size()) return std::nullopt;
+  if (result != LIBDEFLATE_SUCCESS || got != rawSize) return std::nullopt;
 
-  // Only the box's bytes are unfiltered: around it every pixel is zero, which leaves the
-  // filters' neighbours outside it zero too.
+  // Only the box's bytes are unfiltered, in place: around it every pixel is zero, which leaves
+  // the filters' neighbours outside it zero too; the row above is the box's last row.
   std::vector<std::uint32_t> pixels(bw * bh);
-  std::vector<unsigned char> above(bw * 4, 0);
+  const std::vector<unsigned char> zeros(bw * 4, 0);
+  const unsigned char* above = zeros.data();
   for (std::size_t r = 0; r < bh; ++r) {
-    unsigned char* line = raw.data() + (by + r) * stride;
+    unsigned char* line = raw.get() + (by + r) * stride;
     unsigned char* box = line + 1 + bx * 4;
-    unfilter(line[0], box, above.data(), bw * 4);
-    std::memcpy(above.data(), box, bw * 4);
-    std::uint32_t* out = pixels.data() + r * bw;
-    for (std::size_t i = 0; i < bw; ++i) {
-      const unsigned char* p = box + i * 4;
-      out[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-               (std::uint32_t{p[1]} << 8) | p[2];
-    }
+    unfilter(line[0], box, above, bw * 4);
+    above = box;
+    kToArgb(box, bw, pixels.data() + r * bw);
   }
   return pixels;
 }
