@@ -22,7 +22,7 @@ int processorsForUs() {
 
 }  // namespace
 
-void PendingPixels::run() {
+void PendingPixels::run(bool onWorker) {
   {
     std::lock_guard lock(mutex_);
     if (state_ != State::Queued) return;
@@ -31,8 +31,17 @@ void PendingPixels::run() {
   std::vector<std::uint32_t> pixels;
   if (auto decoded = decodeGeneratedPicture(path_, info_)) {
     pixels = std::move(*decoded);
+  } else if (onWorker) {
+    // Not the file its information promised: read whole by SDL_image, on the game's thread
+    // (SDL keeps the error text of a thread it did not start past that thread's end).
+    {
+      std::lock_guard lock(mutex_);
+      state_ = State::Queued;
+    }
+    done_.notify_all();
+    return;
   } else if (auto any = decodeAnyPicture(path_)) {
-    // Not the file its information promised: its own pixels, if they still fit the box.
+    // Its own pixels, if they still fit the box.
     if (any->trim ==
         PixelRect{info_.cropped ? 0 : info_.x, info_.cropped ? 0 : info_.y, info_.w, info_.h})
       pixels = std::move(any->pixels);
@@ -44,10 +53,17 @@ void PendingPixels::run() {
 }
 
 std::vector<std::uint32_t> PendingPixels::take() {
-  run();
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return state_ == State::Done; });
-  return std::move(pixels_);
+  for (;;) {
+    if (state_ == State::Done) return std::move(pixels_);
+    if (state_ == State::Queued) {
+      lock.unlock();
+      run(false);
+      lock.lock();
+    } else {
+      done_.wait(lock);  // a worker has it: done, or handed back
+    }
+  }
 }
 
 PictureLoader::PictureLoader(int workers) {
@@ -87,7 +103,7 @@ void PictureLoader::work() {
       next = queue_.front().lock();
       queue_.pop_front();
     }
-    if (next) next->run();
+    if (next) next->run(true);
   }
 }
 

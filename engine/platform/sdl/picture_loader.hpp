@@ -21,8 +21,9 @@ class PendingPixels {
   PendingPixels(std::string path, PictureInfo info)
       : path_(std::move(path)), info_(std::move(info)) {}
 
-  // Decodes the picture unless another thread already does or did.
-  void run();
+  // Decodes the picture unless another thread already does or did. A worker (`onWorker`)
+  // leaves a file that is not what its information says to the thread that takes it.
+  void run(bool onWorker);
   // The pixels (the box of the picture information, a row after another): decoded here if no
   // worker has started on them, else once the worker is done. Empty when the file could not
   // be decoded as it said. Called once.
