@@ -93,15 +93,18 @@ void killAndRelaunch(unsigned seed, int kills) {
       ASSERT_EQ(name.find(".tmp"), std::string::npos) << name << " left behind";
       ASSERT_NE(name, "Data_PendingSave.plist") << "a care finish left half done";
     }
+    // Counted as pets, not by name: the random play may rename one (and dress it anew).
     std::map<std::string, int> found;
-    auto roster = scenario::plist(s, "Data_AllVobi.plist");
-    for (const std::string& key : roster->allKeys())
-      if (auto pet = roster->dictionaryForKey(key)) ++found[pet->stringForKey("name")];
     int present = 0;
-    for (const std::string& name : kPets) {
-      ASSERT_LE(found[name], 1) << name << " is stored twice";
-      present += found[name];
+    auto roster = scenario::plist(s, "Data_AllVobi.plist");
+    for (const std::string& key : roster->allKeys()) {
+      if (auto pet = roster->dictionaryForKey(key)) {
+        ++found[pet->stringForKey("name")];
+        ++present;
+      }
     }
+    for (const std::string& name : kPets)
+      ASSERT_LE(found[name], 1) << name << " is stored twice";
     ASSERT_GE(present + ranAway, static_cast<int>(kPets.size())) << "a pet was lost";
   }
 }
