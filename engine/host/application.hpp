@@ -23,7 +23,7 @@ class Application {
   // The line the host shows the grown-up at the screen when a link could not be opened, in the
   // game's language; by default in English, with the reason as logged.
   virtual std::string linkNotOpenedNotice(const UrlFailure& failure) const {
-    return "The link could not be opened: " + failure.why;
+    return englishNotice(failure);
   }
 };
 

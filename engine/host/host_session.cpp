@@ -107,9 +107,7 @@ void HostSession::frame(double dt, bool draw) {
     // The game goes on as if nothing happened; the grown-up at the screen is told why.
     log("Link not opened: %s", failure->why.c_str());
     const Application* app = lifecycle_.application();
-    overlay_.showNotice(
-        app ? app->linkNotOpenedNotice(*failure) : "The link could not be opened: " + failure->why,
-        5);
+    overlay_.showNotice(app ? app->linkNotOpenedNotice(*failure) : englishNotice(*failure), 5);
   }
   overlay_.advance(dt);
   Ads::shared().deliverPendingEvents();

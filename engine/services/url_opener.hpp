@@ -30,6 +30,11 @@ struct UrlFailure {
 // which is found out later, when it ends. Safe to call from the main loop at any time.
 std::optional<UrlFailure> takeUrlFailure();
 
+// The line for the person at the screen, in English, with the reason as logged.
+inline std::string englishNotice(const UrlFailure& failure) {
+  return "The link could not be opened: " + failure.why;
+}
+
 // Whether openUrl only logs (true) or really starts the opener (false, the default).
 void setUrlOpenerLogOnly(bool logOnly);
 
