@@ -9,7 +9,8 @@
 // live textures and their bytes, and the longest frame of the scene change into the scene (in
 // frames of 1/60 s). Then the launch to the first home frame against a bare SDL program that
 // loads and draws one picture, and a whole play's peak memory with what the picture cache keeps
-// after each scene change.
+// after each scene change. `--json FILE` keeps every round's figures, with each measured
+// frame's update, drawing (shares of the budget) and pixels blended (in windows).
 //
 // Run by hand, on one core of a quiet machine if there is one:
 //   taskset -c 3 build/vobi_frame_report
@@ -121,7 +122,9 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
       c->busy(d);
       std::vector<double> update, draw, total, calls, blended, copied, stretched, turned;
       const double pixels = static_cast<double>(width) * height;
+      json each = json::array();
       for (const report::FrameSample& f : d.measured()) {
+        each.push_back({f.update / kBudget, f.draw / kBudget, f.blended / pixels});
         update.push_back(f.update / kBudget);
         draw.push_back(f.draw / kBudget);
         total.push_back(f.total() / kBudget);
@@ -142,7 +145,8 @@ json runRound(const Settings& settings, const report::Case* c, int width, int he
              {"textures", use.count},
              {"bytes", use.bytes},
              {"change", before > 0 ? d.changes()[before - 1].longest() / kBudget : 0.0},
-             {"changeFrames", before > 0 ? changeJson(d.changes()[before - 1]) : json()}};
+             {"changeFrames", before > 0 ? changeJson(d.changes()[before - 1]) : json()},
+             {"each", each}};
       if (shots) {
         std::string name = c->name;
         for (char& ch : name)

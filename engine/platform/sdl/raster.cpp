@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -466,6 +467,79 @@ void gatherInside(const std::uint32_t* box, int stride, std::int64_t u, std::int
   gatherScalar(box, stride, u, v, du, dv, len, out);
 }
 
+// The texels of one row of an upright stretched picture, at the columns worked out for the
+// draw. With AVX2, eight pixels whose columns lie within sixteen texels of each other (every
+// stretch down to a half, flipped or not) are read with two loads and a shuffle; the others
+// one by one.
+class ColumnReader {
+ public:
+  // `columns`: the texel column of each pixel, each inside the trimmed picture's `lo`..`hi`.
+  ColumnReader(const std::vector<int>& columns, int lo, int hi) : columns_(columns) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!kAvx2 || hi - lo < 15) return;
+    const std::size_t groups = columns.size() / 8;
+    bases_.resize(groups);
+    offsets_.resize(groups * 8);
+    for (std::size_t g = 0; g < groups; ++g) {
+      const auto first = columns.begin() + static_cast<std::ptrdiff_t>(g * 8);
+      const auto [least, most] = std::minmax_element(first, first + 8);
+      // The sixteen texels read stay inside the row.
+      const int base = std::min(*least, hi - 15);
+      bases_[g] = *most - base < 16 ? base : kOneByOne;
+      for (int i = 0; i < 8; ++i)
+        offsets_[g * 8 + static_cast<std::size_t>(i)] = first[i] - base;
+    }
+#else
+    (void)lo;
+    (void)hi;
+#endif
+  }
+
+  // The texels of pixels `at`..`at + len - 1` (`at` a multiple of eight) from a row whose
+  // column c is `texels[c]`.
+  void read(const std::uint32_t* texels, int at, int len, std::uint32_t* out) const {
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!bases_.empty()) i = readGroups(texels, at, len, out);
+#endif
+    for (; i < len; ++i)
+      out[i] = texels[columns_[static_cast<std::size_t>(at + i)]];
+  }
+
+ private:
+#if defined(__x86_64__) && defined(__GNUC__)
+  static constexpr int kOneByOne = -1;
+
+  __attribute__((target("avx2"))) int readGroups(const std::uint32_t* texels, int at, int len,
+                                                 std::uint32_t* out) const {
+    const __m256i seven = _mm256_set1_epi32(7);
+    int i = 0;
+    for (; i + 8 <= len; i += 8) {
+      const auto g = static_cast<std::size_t>((at + i) / 8);
+      const int base = bases_[g];
+      if (base == kOneByOne) {
+        for (int k = i; k < i + 8; ++k)
+          out[k] = texels[columns_[static_cast<std::size_t>(at + k)]];
+        continue;
+      }
+      const __m256i offsets =
+          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets_.data() + g * 8));
+      const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + base));
+      const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + base + 8));
+      const __m256i picked = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, offsets),
+                                                _mm256_permutevar8x32_epi32(high, offsets),
+                                                _mm256_cmpgt_epi32(offsets, seven));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), picked);
+    }
+    return i;
+  }
+
+  std::vector<int> bases_;
+  std::vector<std::int32_t> offsets_;
+#endif
+  const std::vector<int>& columns_;
+};
+
 inline int clampTexel(double t, int lo, int hi) {
   if (!(t >= lo)) return lo;  // also NaN
   if (t >= hi) return hi;
@@ -506,6 +580,8 @@ RasterCount drawPicture(const PixelTarget& target, const PixelBox& clip,
       columns[static_cast<std::size_t>(i)] = clampTexel(std::floor(u + i * m.du()), tx0, tx1);
     const bool contiguous = columns.back() - columns.front() == x1 - x0 - 1 &&
                             (x1 - x0 == 1 || columns[1] == columns[0] + 1);
+    std::optional<ColumnReader> reader;
+    if (!contiguous) reader.emplace(columns, tx0, tx1);
     for (int y = m.firstRow(); y < m.endRow(); ++y) {
       int rx0 = 0, rx1 = 0;
       m.span(y, rx0, rx1, u, v);
@@ -518,8 +594,7 @@ RasterCount drawPicture(const PixelTarget& target, const PixelBox& clip,
       } else {
         for (int at = 0; at < n; at += kChunk) {
           const int len = std::min(kChunk, n - at);
-          for (int i = 0; i < len; ++i)
-            buffer[i] = texels[columns[static_cast<std::size_t>(at + i)]];
+          reader->read(texels, at, len, buffer);
           drawSpan(out + at, buffer, len, kind, paint, mult);
         }
       }

@@ -151,4 +151,106 @@ TEST(Raster, APixelIsDrawnWhenItsCentreFallsInsideTheSource) {
   EXPECT_EQ(target[4 * 20 + 10], 0xFF0000FFu);  // texel (0, 1) one column left
 }
 
+// x / 255 rounded to the nearest (never a tie: 255 is odd).
+std::uint32_t rounded255(std::uint32_t x) {
+  return (2 * x + 255) / 510;
+}
+
+// What the raster promises for one pixel: the texel under its centre, its colour and alpha
+// multiplied by the paint's, then blended over (or added to) `d`, each step rounded to the
+// nearest.
+std::uint32_t expectedPixel(std::uint32_t texel, std::uint32_t d, const Paint& p) {
+  auto channel = [](std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; };
+  const std::uint32_t a = rounded255(channel(texel, 24) * p.alpha);
+  const std::uint32_t mult[3] = {p.b, p.g, p.r};
+  std::uint32_t s = a << 24;
+  for (int c = 0; c < 3; ++c)
+    s |= rounded255(channel(texel, 8 * c) * mult[c]) << (8 * c);
+  if (p.additive) {
+    std::uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+      out |= std::min<std::uint32_t>(channel(d, shift) + rounded255(channel(s, shift) * a), 255)
+             << shift;
+    return out;
+  }
+  if (a == 0) return d;
+  if (a == 255) return s;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= rounded255(channel(s, shift) * a + channel(d, shift) * (255 - a)) << shift;
+  return out;
+}
+
+// Upright pictures stretched, shrunk and flipped, under every sort of paint: each covered pixel is
+// exactly the texel its centre maps into, painted and blended with exact rounding, and no other
+// pixel changes. The cases reach every way the raster reads a row's texels: in a run, in groups of
+// eight near each other, and one by one (shrunk below a half, or a picture too narrow to read in
+// groups).
+TEST(Raster, UprightStretchedPicturesShowTheTexelUnderEachPixelCentreExactly) {
+  struct Case {
+    const char* what;
+    int w, h;
+    double sx, sy;  // target pixels per texel; negative flips
+    Paint paint;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"opaque fading, shrunk", 230, 90, 0.87, 0.87, {255, 255, 255, 140, false}, true},
+      {"opaque fading, same size", 101, 40, 1, 1, {255, 255, 255, 3, false}, true},
+      {"opaque, coloured and see-through", 120, 50, 1.3, 0.9, {200, 90, 255, 201, false}, true},
+      {"blended, shrunk", 230, 90, 0.87, 0.87, {255, 255, 255, 255, false}, false},
+      {"blended, stretched", 70, 40, 1.71, 2.2, {255, 255, 255, 255, false}, false},
+      {"faded and coloured, flipped", 190, 60, -0.93, 1.1, {90, 255, 180, 77, false}, false},
+      {"added, shrunk to just above a half", 260, 50, 0.51, 0.6, {255, 255, 255, 200, true}, false},
+      {"shrunk below a half", 300, 60, 0.37, 0.45, {255, 255, 255, 180, false}, false},
+      {"narrower than sixteen texels", 13, 30, 3.3, 1.2, {255, 255, 255, 255, false}, false},
+      {"opaque copy, stretched", 60, 40, 1.45, 1.45, {255, 255, 255, 255, false}, true},
+  };
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> offset(0, 7);
+  std::uniform_int_distribution<std::uint32_t> any;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> texels = mixedPicture(c.w, c.h, rng);
+    if (c.opaque) {
+      for (auto& t : texels)
+        t |= 0xFF000000u;
+    }
+    const RasterPicture picture{texels.data(), c.w, {0, 0, c.w, c.h}, c.w, c.h, c.opaque};
+    constexpr int kW = 311, kH = 157;
+    std::vector<std::uint32_t> before(static_cast<std::size_t>(kW) * kH);
+    for (auto& p : before)
+      p = any(rng);
+    std::vector<std::uint32_t> target = before;
+    // From its left (or, flipped, right) edge at a fraction of a pixel; cut by a clip.
+    const double tx = (c.sx < 0 ? -c.sx * c.w : 0) + 3 + offset(rng);
+    const double ty = (c.sy < 0 ? -c.sy * c.h : 0) + 2 + offset(rng);
+    const Affine g{static_cast<float>(c.sx), 0, 0, static_cast<float>(c.sy), static_cast<float>(tx),
+                   static_cast<float>(ty)};
+    const PixelBox clip{1, 4, kW - 9, kH - 2};
+    drawPicture({target.data(), kW, kH, kW}, clip, picture,
+                {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, g, c.paint);
+
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kW + x;
+        // The texel under the pixel's centre, in the float transform the raster was given.
+        const double u = (x + 0.5 - g.tx) / g.a, v = (y + 0.5 - g.ty) / g.d;
+        const bool inside = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1 && u >= 0 &&
+                            u < c.w && v >= 0 && v < c.h;
+        const std::uint32_t want =
+            inside ? expectedPixel(texels[static_cast<std::size_t>(std::floor(v)) * c.w +
+                                          static_cast<std::size_t>(std::floor(u))],
+                                   before[at], c.paint)
+                   : before[at];
+        if (target[at] != want && ++wrong <= 3)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << target[at]
+                        << " instead of " << want;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
