@@ -122,6 +122,8 @@ void SdlGraphics::retarget(SDL_Surface* target) {
   }
   clips_.clear();
   applyClip();
+  shown_ = 0;
+  drawnOver_.clear();
 }
 
 bool SdlGraphics::savePng(const std::string& path, std::string& error) {
@@ -337,9 +339,11 @@ void SdlGraphics::endFrame() {
   clips_.clear();
   applyClip();
   if (from)
-    copyComposite(*from);
+    restoreComposite(*from);
   else if (!covered)
     account(fillBox(pixels(), {0, 0, drawn_->w, drawn_->h}, clearColour_));
+  shown_ = from ? from->id : 0;
+  drawnOver_.clear();
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     const bool drawing = i >= first + reused;
@@ -428,6 +432,58 @@ void SdlGraphics::keepComposite(const std::optional<std::uint32_t>& clear, std::
     std::memcpy(kept.pixels.data() + static_cast<std::size_t>(y) * t.width,
                 t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride,
                 static_cast<std::size_t>(t.width) * 4);
+  kept.id = nextComposite_++;
+  shown_ = kept.id;
+  drawnOver_.clear();
+}
+
+void SdlGraphics::restoreComposite(const Composite& from) {
+  const bool whole = std::any_of(drawnOver_.begin(), drawnOver_.end(), [&](const PixelBox& b) {
+    return b.x0 <= 0 && b.y0 <= 0 && b.x1 >= from.width && b.y1 >= from.height;
+  });
+  if (from.id == shown_ && !whole)
+    copyCompositeBoxes(from);
+  else
+    copyComposite(from);
+}
+
+void SdlGraphics::copyCompositeBoxes(const Composite& from) {
+  if (drawnOver_.empty()) return;
+  // Row by row, the boxes' spans joined where they touch: each pixel copied once.
+  std::sort(drawnOver_.begin(), drawnOver_.end(),
+            [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
+  int top = from.height, bottom = 0;
+  for (const PixelBox& b : drawnOver_) {
+    top = std::min(top, b.y0);
+    bottom = std::max(bottom, b.y1);
+  }
+  const PixelTarget t = pixels();
+  double copied = 0;
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
+    const std::uint32_t* kept = from.pixels.data() + static_cast<std::size_t>(y) * from.width;
+    int x0 = 0, x1 = 0;  // the span being joined
+    auto copy = [&] {
+      if (x1 <= x0) return;
+      std::memcpy(row + x0, kept + x0, static_cast<std::size_t>(x1 - x0) * 4);
+      copied += x1 - x0;
+    };
+    for (const PixelBox& b : drawnOver_) {
+      if (y < b.y0 || y >= b.y1) continue;
+      if (b.x0 > x1) {
+        copy();
+        x0 = b.x0;
+      }
+      x1 = std::max(x1, b.x1);
+    }
+    copy();
+  }
+  account({0, copied});
+}
+
+void SdlGraphics::drawnOver(const PixelBox& box) {
+  if (shown_ == 0 || box.empty()) return;
+  drawnOver_.push_back(box);
 }
 
 void SdlGraphics::copyComposite(const Composite& from) {
@@ -497,6 +553,7 @@ void SdlGraphics::fillNow(const Rect& rect, Color4B color) {
   if (cull_.empty()) return;
   const PixelBox box = pixelBox(rect, viewSize().height, cull_);
   if (box.empty()) return;
+  drawnOver(box);
   ++stats_.fills;
   account(fillBox(pixels(), box, argbOf(color)));
 }
@@ -514,6 +571,12 @@ void SdlGraphics::drawNow(const DrawQuad& q) {
   const SdlTexture& t = *m.texture;
   const RasterPicture picture = t.raster();
   if (picture.trim.empty()) return;
+  // Every pixel drawn has its centre inside the mapped box; a pixel more on each side for the
+  // box's rounding.
+  auto below = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -2e9f, 2e9f)) - 1; };
+  auto above = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -2e9f, 2e9f)) + 1; };
+  drawnOver({std::max(cull_.x0, below(box.x)), std::max(cull_.y0, below(box.y)),
+             std::min(cull_.x1, above(box.maxX())), std::min(cull_.y1, above(box.maxY()))});
   RasterCount drawn;
   if (t.uniform()) {
     drawn = fillPicture(pixels(), cull_, picture, *t.uniform(), m.source, g, m.paint);

@@ -175,11 +175,18 @@ class SdlGraphics final : public Graphics, public Renderer {
     std::vector<Key> keys;
     std::vector<std::uint32_t> pixels;  // a row after another
     int width = 0, height = 0;
-    int unused = 0;  // frames since it was last of use
+    int unused = 0;        // frames since it was last of use
+    std::uint64_t id = 0;  // which one it is, however the list moves
   };
   void keepComposite(const std::optional<std::uint32_t>& clear, std::size_t first,
                      std::size_t count);
+  // The target made what `from` holds: only what was drawn over it since, when the target
+  // holds it already underneath.
+  void restoreComposite(const Composite& from);
   void copyComposite(const Composite& from);
+  void copyCompositeBoxes(const Composite& from);
+  // A box drawn into (target pixels) while the target holds a composite under it.
+  void drawnOver(const PixelBox& box);
   // A quad in texels: its texture, source, mapping onto the target and paint.
   struct MappedQuad {
     const SdlTexture* texture = nullptr;
@@ -215,6 +222,13 @@ class SdlGraphics final : public Graphics, public Renderer {
   std::optional<std::uint32_t> lastClear_;
   std::size_t lastRepeated_ = 0;
   std::vector<Composite> composites_;  // at most two, the shorter first
+  std::uint64_t nextComposite_ = 1;
+  // The target is the composite `shown_` (0: none) but inside `drawnOver_`, the boxes drawn
+  // into since it was copied or kept: a frame from the same one copies back only those. The
+  // target holds what was drawn from one frame to the next (offscreen surfaces, the staging
+  // surface and the window's surface alike); a new target holds no composite.
+  std::uint64_t shown_ = 0;
+  std::vector<PixelBox> drawnOver_;
   FontLibrary fonts_;
   Stats stats_;
 };

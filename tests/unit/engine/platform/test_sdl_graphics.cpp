@@ -270,15 +270,16 @@ TEST_F(SdlGraphicsTest, AStillRoomUnderWhatMovesIsCopiedFromBeforeAndLooksAsIfDr
   for (std::size_t i = 0; i < std::size(frames); ++i) {
     const Frame& f = frames[i];
     auto layer = f.layer ? f.layer : g_->makeTexture(64, 48, noise(99, 0x80000000u));
-    const auto moved = Affine::translation(f.moving ? static_cast<float>(3 * i) : 10, 20);
+    // Moving, it jumps to and fro: what it left must show the room again on either side.
+    const auto moved = Affine::translation(f.moving ? static_cast<float>(7 * i % 40) : 10, 20);
     auto draw = [&](SdlGraphics& g) {
       g.beginFrame({0, 0, 0, 255});
       g.drawQuad(quad(room, {0, 0, 64, 48}, Affine::identity()));
       DrawQuad over = quad(layer, {0, 0, 64, 48}, Affine::identity());
       over.alpha = f.layerAlpha;
       g.drawQuad(over);
-      if (f.clipped) g.pushClip({0, 0, 20, 48});
-      g.drawQuad(quad(sprite, {0, 0, 2, 2}, Affine{4, 0, 0, 4, 0, 0} * moved));
+      if (f.clipped) g.pushClip({0, 0, 40, 48});
+      g.drawQuad(quad(sprite, {0, 0, 2, 2}, moved * Affine{4, 0, 0, 4, 0, 0}));
       if (f.clipped) g.popClip();
       g.endFrame();
     };
