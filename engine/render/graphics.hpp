@@ -42,6 +42,11 @@ class Graphics {
   }
   // Lays out and rasterises text. Measuring and drawing use the same rounding.
   virtual TextImage renderText(const std::string& utf8, const TextStyle& style) = 0;
+  // The size renderText gives the text, without its pixels (a label measured on every change,
+  // rendered only when drawn).
+  virtual Size measureText(const std::string& utf8, const TextStyle& style) {
+    return renderText(utf8, style).size;
+  }
   virtual Renderer& renderer() = 0;
   // The drawing context was lost and re-created: re-upload every live texture.
   virtual void reloadTextures() = 0;

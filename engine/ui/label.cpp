@@ -1,4 +1,4 @@
-// label.cpp: font resolution, text rendering on change, and drawing.
+// label.cpp: font resolution, text measured on change and rendered when drawn, and drawing.
 #include "engine/ui/label.hpp"
 
 #include "engine/data/file_paths.hpp"
@@ -89,15 +89,24 @@ void Label::refresh() {
   if (!dirty_) return;
   Graphics* graphics = Director::getInstance().graphics();
   if (!graphics) return;
-  TextImage image = graphics->renderText(text_, style_);
-  texture_ = std::move(image.texture);
-  setContentSize(image.size);
+  setContentSize(graphics->measureText(text_, style_));
+  texture_.reset();
+  rendered_ = false;
   dirty_ = false;
 }
 
 void Label::draw(Renderer& renderer, const Affine& world, std::uint8_t alpha) {
   refresh();
-  if (!texture_ || alpha == 0) return;
+  if (alpha == 0) return;
+  if (!rendered_) {
+    // Rendered when first drawn: a label made to measure text, or changed more than once
+    // between frames, costs no rendering it never shows.
+    Graphics* graphics = Director::getInstance().graphics();
+    if (!graphics) return;
+    texture_ = graphics->renderText(text_, style_).texture;
+    rendered_ = true;
+  }
+  if (!texture_) return;
   Size cs = getContentSize();
   Size ts = texture_->size();
   if (cs.width <= 0 || cs.height <= 0 || ts.width <= 0 || ts.height <= 0) return;

@@ -17,13 +17,13 @@ inline constexpr const char* kBundledFontFile = "RifficFree-Bold.ttf";
 // font. Returns "" when even the bundled font is missing (the platform then uses its own).
 std::string resolveFontFile(const std::string& fontName);
 
-// Class representing a text label, placed by its centre. White text is rendered once per change
-// of text, font, size, box or alignment, and drawn modulated by the label's colour (white by
-// default) and its displayed opacity.
+// Class representing a text label, placed by its centre. Its text is measured on every change of
+// text, font, size, box or alignment, and rendered white once when it is next drawn; it is drawn
+// modulated by the label's colour (white by default) and its displayed opacity.
 //
 // Content size: the text's extent for a one-line label (the width of the text, the height of a
-// line), or the box for a label made with dimensions. Measuring and drawing use the same
-// rendering, so the size read is the size drawn.
+// line), or the box for a label made with dimensions. Measuring and rendering lay the text out
+// alike, so the size read is the size drawn.
 class Label : public Node {
  public:
   static std::shared_ptr<Label> create(const std::string& text, const std::string& fontName,
@@ -49,14 +49,15 @@ class Label : public Node {
   void describe(NodeDescription& out) const override;
 
  private:
-  // Renders now when the platform's graphics are there, else at the first draw.
+  // Measures now when the platform's graphics are there, else at the first draw.
   void refresh();
 
   std::string text_;
   std::string fontName_;
   TextStyle style_;
   std::shared_ptr<Texture> texture_;
-  bool dirty_ = true;
+  bool dirty_ = true;      // not measured since the last change
+  bool rendered_ = false;  // texture_ is the rendering of the text as it is
 };
 
 }  // namespace engine

@@ -45,12 +45,14 @@ std::shared_ptr<Texture> HeadlessGraphics::loadTextureWithDensity(const std::str
   return std::make_shared<SizedTexture>(Size{size->width / density, size->height / density});
 }
 
+Size HeadlessGraphics::measureText(const std::string& utf8, const TextStyle& style) {
+  if (style.dimensions.width > 0 && style.dimensions.height > 0) return style.dimensions;
+  return {std::round(style.size * 0.55f * static_cast<float>(codePoints(utf8))),
+          std::round(style.size * 1.2f)};
+}
+
 TextImage HeadlessGraphics::renderText(const std::string& utf8, const TextStyle& style) {
-  Size s = style.dimensions;
-  if (s.width <= 0 || s.height <= 0) {
-    s = {std::round(style.size * 0.55f * static_cast<float>(codePoints(utf8))),
-         std::round(style.size * 1.2f)};
-  }
+  const Size s = measureText(utf8, style);
   TextImage image;
   image.size = s;
   if (!utf8.empty()) image.texture = std::make_shared<SizedTexture>(s);

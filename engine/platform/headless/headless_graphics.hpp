@@ -43,6 +43,7 @@ class HeadlessGraphics final : public Graphics {
   std::shared_ptr<Texture> loadTexture(const std::string& path) override;
   std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) override;
   TextImage renderText(const std::string& utf8, const TextStyle& style) override;
+  Size measureText(const std::string& utf8, const TextStyle& style) override;
   Renderer& renderer() override { return renderer_; }
   RecordingRenderer& recorder() { return renderer_; }
   void reloadTextures() override { ++reloads; }

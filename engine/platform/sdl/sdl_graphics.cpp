@@ -223,6 +223,10 @@ TextImage SdlGraphics::renderText(const std::string& utf8, const TextStyle& styl
   return image;
 }
 
+Size SdlGraphics::measureText(const std::string& utf8, const TextStyle& style) {
+  return engine::measureText(fonts_, utf8, style);
+}
+
 void SdlGraphics::reloadTextures() {
   // The pixels are the backend's own: a new target loses none of them.
   std::erase_if(textures_, [](const auto& w) { return w.expired(); });

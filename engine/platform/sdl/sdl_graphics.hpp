@@ -132,6 +132,7 @@ class SdlGraphics final : public Graphics, public Renderer {
   std::shared_ptr<Texture> loadTexture(const std::string& path) override;
   std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) override;
   TextImage renderText(const std::string& utf8, const TextStyle& style) override;
+  Size measureText(const std::string& utf8, const TextStyle& style) override;
   Renderer& renderer() override { return *this; }
   void reloadTextures() override;
 

@@ -129,6 +129,19 @@ TTF_Font* FontLibrary::font(const std::string& requested, int points) {
   return font;
 }
 
+Size measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
+  if (style.dimensions.width > 0 && style.dimensions.height > 0) return style.dimensions;
+  TTF_Font* font = fonts.font(style.fontFile, FontLibrary::pointSize(style.size));
+  if (!font) return {};
+  const std::vector<std::string> lines = splitLines(utf8);
+  int width = 0;
+  for (const std::string& line : lines)
+    width = std::max(width, widthOf(font, line));
+  const int height =
+      TTF_FontHeight(font) + TTF_FontLineSkip(font) * static_cast<int>(lines.size() - 1);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 TextPixels layoutText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
   TextPixels out;
   bool boxed = style.dimensions.width > 0 && style.dimensions.height > 0;

@@ -45,5 +45,7 @@ struct TextPixels {
 // sized to the text; with dimensions wrapped at the box's width on spaces (a word wider than
 // the box is broken between characters), aligned in the box and cut at its edges.
 TextPixels layoutText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style);
+// The content size layoutText gives, without laying out the pixels.
+Size measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style);
 
 }  // namespace engine

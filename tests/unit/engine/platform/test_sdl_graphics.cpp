@@ -355,6 +355,15 @@ TEST_F(SdlGraphicsTest, TextIsMeasuredAsItIsDrawn) {
 
   style.fontFile = "/no/such/font.ttf";  // falls back, never fails
   EXPECT_TRUE(g_->renderText("x", style).texture);
+
+  // Measured without rendering: the size the rendering has, for every sort of text.
+  for (const TextStyle& s : {TextStyle{}, style}) {
+    for (const char* text : {"Hola Vobi", "Hola\nVobi", "", "Ñandú 🐣"}) {
+      TextStyle sized = s;
+      sized.size = 31.4f;
+      EXPECT_EQ(g_->measureText(text, sized), g_->renderText(text, sized).size) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// test_label.cpp: label measuring, font resolution, rendering only on change, colour and opacity.
+// test_label.cpp: label measuring, font resolution, rendering only when drawn after a change,
+// colour and opacity.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +25,15 @@ class CountingGraphics final : public Graphics {
     lastStyle = style;
     return inner_.renderText(utf8, style);
   }
+  Size measureText(const std::string& utf8, const TextStyle& style) override {
+    ++measures;
+    lastStyle = style;
+    return inner_.measureText(utf8, style);
+  }
   Renderer& renderer() override { return inner_.renderer(); }
   void reloadTextures() override {}
 
-  int renders = 0;
+  int renders = 0, measures = 0;
   TextStyle lastStyle;
 
  private:
@@ -90,21 +96,37 @@ TEST_F(LabelTest, FontNamesResolveToResourceFilesAndFallBackToTheBundledFont) {
   EXPECT_EQ(resolveFontFile("Helvetica"), "");  // the platform's own font then; never a failure
 }
 
-TEST_F(LabelTest, TextIsRenderedAgainOnlyWhenTextFontOrSizeChange) {
+TEST_F(LabelTest, TextIsMeasuredOnEveryChangeAndRenderedOnlyWhenDrawnAfterOne) {
   auto label = Label::create("100", "Arial-Bold", 56);
+  EXPECT_EQ(counting_->measures, 1);
+  EXPECT_EQ(counting_->renders, 0);  // not drawn yet
   layer_->addChild(label);
+  frames(3, true);
   EXPECT_EQ(counting_->renders, 1);
+  // The same text, font and size: nothing to do; a colour is applied at drawing.
   label->setString("100");
   label->setColor({0, 0, 0});
   label->setFontSize(56);
   label->setFontName("Arial-Bold");
   frames(3, true);
+  EXPECT_EQ(counting_->measures, 1);
   EXPECT_EQ(counting_->renders, 1);
+  // Three changes between two frames: each measured at once (its size is read at once), one
+  // rendering of the last.
   label->setString("99");
   label->setFontSize(40);
   label->setFontName("Other.ttf");
-  EXPECT_EQ(counting_->renders, 4);
+  EXPECT_EQ(counting_->measures, 4);
+  EXPECT_EQ(label->getContentSize(), (Size{44, 48}));
+  EXPECT_EQ(counting_->renders, 1);
+  frames(1, true);
+  EXPECT_EQ(counting_->renders, 2);
   EXPECT_EQ(counting_->lastStyle.size, 40);
+  EXPECT_EQ(graphics_->recorder().quads.size(), 1u);
+  // A label made only to measure text, never shown, is never rendered.
+  Label::create("Pochinita", "Arial-Bold", 56)->getContentSize();
+  frames(1, true);
+  EXPECT_EQ(counting_->renders, 2);
 }
 
 TEST_F(LabelTest, ColourTintsTheWhiteTextAndACascadingParentsOpacityApplies) {
