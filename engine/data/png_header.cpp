@@ -9,8 +9,10 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kInfoChunk = "trIm";
 constexpr std::uint32_t kInfoSize = 29;
+// The same followed by the picture's own density, in thousandths.
+constexpr std::uint32_t kInfoWithDensitySize = 33;
 // The generator writes its chunk right after the header: the first bytes hold both.
-constexpr std::size_t kHeadBytes = 8 + 25 + 12 + kInfoSize;
+constexpr std::size_t kHeadBytes = 8 + 25 + 12 + kInfoWithDensitySize;
 
 std::uint32_t word(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -37,7 +39,9 @@ std::string head(const std::string& path) {
 std::optional<PictureInfo> pictureInfoOfBytes(std::string_view bytes) {
   if (!isPng(bytes)) return std::nullopt;
   const std::size_t at = 8 + 25;  // the chunk after IHDR
-  if (bytes.size() < at + 8 + kInfoSize || word(bytes, at) != kInfoSize ||
+  if (bytes.size() < at + 8) return std::nullopt;
+  const std::uint32_t size = word(bytes, at);
+  if ((size != kInfoSize && size != kInfoWithDensitySize) || bytes.size() < at + 8 + size ||
       bytes.substr(at + 4, 4) != kInfoChunk) {
     return std::nullopt;
   }
@@ -51,6 +55,11 @@ std::optional<PictureInfo> pictureInfoOfBytes(std::string_view bytes) {
   const auto flags = static_cast<unsigned char>(bytes[d + 24]);
   info.opaque = (flags & 1) != 0;
   if (flags & 2) info.uniform = word(bytes, d + 25);
+  if (size == kInfoWithDensitySize) {
+    const std::uint32_t density = word(bytes, d + kInfoSize);
+    if (density == 0 || density > 1000000) return std::nullopt;  // not a density at all
+    info.densityThousandths = static_cast<int>(density);
+  }
   const std::uint32_t fileW = word(bytes, 16), fileH = word(bytes, 20);
   info.cropped = !info.blank() && (fileW != info.full.width || fileH != info.full.height);
   // The box inside the picture, and a cropped file exactly the box.

@@ -20,7 +20,14 @@ struct PictureInfo {
   std::optional<std::uint32_t> uniform;  // 0xAARRGGBB, when every pixel of the box has it
   // Whether the file holds only the box (at (0, 0) of the file) rather than the whole picture.
   bool cropped = false;
+  // The picture's own density, in thousandths of texels per picture pixel, when it is not its
+  // set's: a picture the game always shows at one scale is made at that scale in a denser set.
+  std::optional<int> densityThousandths;
   bool blank() const { return w <= 0 || h <= 0; }
+  // Texels per picture pixel: the picture's own density, else its set's.
+  float densityIn(float setDensity) const {
+    return densityThousandths ? static_cast<float>(*densityThousandths) / 1000.0f : setDensity;
+  }
 };
 
 // The width and height of the whole picture (for a cropped file, the picture it was cut

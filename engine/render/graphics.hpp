@@ -35,8 +35,10 @@ class Graphics {
   virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
   // Loads a picture made at `density` texels per picture pixel (2: twice as wide and high as
   // the picture it stands for): its size() is the file's size divided by the density, and it
-  // is drawn as that picture would be, with the detail of all its texels. Null when the file
-  // is missing or unreadable, or when the backend cannot draw such pictures.
+  // is drawn as that picture would be, with the detail of all its texels. A picture whose
+  // information says a density of its own (one made at the scale it is always shown at) has
+  // that one instead. Null when the file is missing or unreadable, or when the backend cannot
+  // draw such pictures.
   virtual std::shared_ptr<Texture> loadTextureWithDensity(const std::string& path, float density) {
     return density == 1 ? loadTexture(path) : nullptr;
   }

@@ -15,7 +15,8 @@ namespace {
 
 using engine::Vec2;
 
-// The shelf panel and the cupcake shelf hang from the top edge at this scale.
+// The shelf panel and the cupcake shelf hang from the top edge at this scale. The large screens'
+// picture set has the shelves made at it (the generator's kShelfPanelScale), one texel a pixel.
 constexpr float kPanelScale = 0.87f;
 
 // The offsets of the juice cartons on the fridge shelf (tags 0-6), as measuring pictures and

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace content {
@@ -39,31 +41,59 @@ void setColor(cairo_t* cr, Rgba c) {
 }
 
 namespace {
-thread_local int threadDensity = 1;
-}  // namespace
 
-int pictureDensity() {
-  return threadDensity;
+constexpr int kThousandths = 1000;
+// The densities of the pictures made on this thread and of their set, in thousandths.
+thread_local int threadDensity = kThousandths;
+thread_local int threadSetDensity = kThousandths;
+
+// `length` picture pixels in texels at `density` thousandths, which must come out whole.
+int texelsOf(int length, int density) {
+  const long long scaled = static_cast<long long>(length) * density;
+  if (scaled % kThousandths != 0) {
+    throw std::invalid_argument(std::to_string(length) + " picture pixels at density " +
+                                std::to_string(density / double(kThousandths)) +
+                                " are not whole texels");
+  }
+  return static_cast<int>(scaled / kThousandths);
 }
 
-DensityScope::DensityScope(int density) : before_(threadDensity) {
-  threadDensity = density;
+}  // namespace
+
+double pictureDensity() {
+  return threadDensity / double(kThousandths);
+}
+
+DensityScope::DensityScope(int set, double shownAt)
+    : setBefore_(threadSetDensity), pictureBefore_(threadDensity) {
+  const double thousandths = set * shownAt * kThousandths;
+  const long long whole = std::llround(thousandths);
+  if (set <= 0 || !(whole > 0) || std::abs(thousandths - double(whole)) > 1e-6 ||
+      whole > std::numeric_limits<int>::max()) {
+    throw std::invalid_argument("a picture density of " + std::to_string(set * shownAt) +
+                                " is not a positive whole number of thousandths");
+  }
+  threadSetDensity = set * kThousandths;
+  threadDensity = static_cast<int>(whole);
 }
 
 DensityScope::~DensityScope() {
-  threadDensity = before_;
+  threadSetDensity = setBefore_;
+  threadDensity = pictureBefore_;
 }
 
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
       density_(threadDensity),
-      surface_(
-          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density_, height * density_)),
+      setDensity_(threadSetDensity),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, texelsOf(width, density_),
+                                          texelsOf(height, density_))),
       cr_(nullptr) {
   // The device scale, unlike a user-space scale, holds under every later matrix change and in
   // every group the drawing code pushes.
-  cairo_surface_set_device_scale(surface_, density_, density_);
+  const double scale = density_ / double(kThousandths);
+  cairo_surface_set_device_scale(surface_, scale, scale);
   cr_ = cairo_create(surface_);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -120,7 +150,8 @@ void Canvas::save(const std::filesystem::path& path) const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  const int pixelsWide = width_ * density_, pixelsHigh = height_ * density_;
+  const int pixelsWide = cairo_image_surface_get_width(surface_);
+  const int pixelsHigh = cairo_image_surface_get_height(surface_);
   auto pixel = [&](int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(data +
                                                   static_cast<std::ptrdiff_t>(y) * stride)[x];
@@ -148,10 +179,12 @@ void Canvas::save(const std::filesystem::path& path) const {
     }
   }
   // A denser set only ever serves the game: its pictures keep just their box.
-  const bool cropped = density_ != 1 && !blank;
+  const bool cropped = setDensity_ != kThousandths && !blank;
   const int left = cropped ? x0 : 0, top = cropped ? y0 : 0;
   const int wide = cropped ? x1 - x0 + 1 : pixelsWide, high = cropped ? y1 - y0 + 1 : pixelsHigh;
-  unsigned char info[kPictureInfoSize] = {};
+  // A picture of a density other than its set's says its own, in a longer chunk.
+  const bool ownDensity = density_ != setDensity_;
+  unsigned char info[kPictureInfoWithDensitySize] = {};
   putWord(info, static_cast<std::uint32_t>(pixelsWide));
   putWord(info + 4, static_cast<std::uint32_t>(pixelsHigh));
   putWord(info + 8, static_cast<std::uint32_t>(blank ? 0 : x0));
@@ -160,6 +193,7 @@ void Canvas::save(const std::filesystem::path& path) const {
   putWord(info + 20, static_cast<std::uint32_t>(blank ? 0 : y1 - y0 + 1));
   info[24] = static_cast<unsigned char>((opaque ? 1 : 0) | (uniform ? 2 : 0));
   putWord(info + 25, uniform ? straight(pixel(x0, y0)) : 0);
+  if (ownDensity) putWord(info + kPictureInfoSize, static_cast<std::uint32_t>(density_));
 
   // Made before setjmp: libpng reports errors with longjmp, which must not skip a destructor.
   std::vector<unsigned char> row(static_cast<std::size_t>(wide) * 4);
@@ -179,7 +213,8 @@ void Canvas::save(const std::filesystem::path& path) const {
   png_set_compression_level(png, 1);
   png_set_filter(png, 0, PNG_FILTER_SUB);
   png_write_info(png, pngInfo);
-  png_write_chunk(png, reinterpret_cast<png_const_bytep>(kPictureInfoChunk), info, sizeof info);
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>(kPictureInfoChunk), info,
+                  ownDensity ? kPictureInfoWithDensitySize : kPictureInfoSize);
   writeRows(png, data, stride, left, top, wide, high, row);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &pngInfo);
@@ -187,7 +222,7 @@ void Canvas::save(const std::filesystem::path& path) const {
 }
 
 void writeBlank(const std::filesystem::path& path, int width, int height) {
-  if (threadDensity != 1) return;
+  if (threadSetDensity != kThousandths) return;
   Canvas c(width, height);
   c.save(path);
 }

@@ -45,28 +45,36 @@ inline const Rgba shadow = {0.15, 0.08, 0.20, 0.22};
 
 void setColor(cairo_t* cr, Rgba c);
 
-// Pictures are made at a density: 1 for the game's own set, 2 for the set large screens show
-// (every picture twice as wide and high, its art drawn with twice the pixels). The density is
-// the current thread's, set for the length of a job by a DensityScope.
-int pictureDensity();
+// Pictures are made at a density, in texels per picture pixel: 1 for the game's own set, 2 for
+// the set large screens show (every picture twice as wide and high, its art drawn with twice the
+// pixels). A picture the game always shows at one scale (a panel's) is made for that set at the
+// set's density times that scale instead, so that it is drawn there one texel a window pixel; its
+// chunk then says its own density. Densities are whole thousandths, so that a picture's size in
+// texels can be checked to be whole. The density is the current thread's, set for the length of
+// a job by a DensityScope.
+double pictureDensity();
 // The folder, inside the output, of the pictures made at density 2.
 inline constexpr const char* kTwiceSizeFolder = "2x";
 class DensityScope {
  public:
-  explicit DensityScope(int density);
+  // Pictures of the set of density `set`, shown by the game at `shownAt`. Throws
+  // std::invalid_argument when their density is not a positive whole number of thousandths.
+  explicit DensityScope(int set, double shownAt = 1);
   ~DensityScope();
   DensityScope(const DensityScope&) = delete;
   DensityScope& operator=(const DensityScope&) = delete;
 
  private:
-  int before_;
+  int setBefore_, pictureBefore_;
 };
 
 // Every picture carries, in a private chunk before its pixels, what the game would otherwise
 // work out by decoding it (docs/picture-files.md): its whole size, the box of its pixels that
-// are not fully transparent, whether that box is opaque, and its one colour if it has one.
+// are not fully transparent, whether that box is opaque, and its one colour if it has one; and
+// its own density, in thousandths, when that is not its set's (a longer chunk).
 inline constexpr const char* kPictureInfoChunk = "trIm";
 inline constexpr int kPictureInfoSize = 29;
+inline constexpr int kPictureInfoWithDensitySize = 33;
 
 // An ARGB32 cairo surface with its context, written to PNG on save(). Sizes and coordinates
 // are in picture pixels; the surface has the thread's density times as many on each side.
@@ -74,6 +82,7 @@ inline constexpr int kPictureInfoSize = 29;
 // says where it lies in the whole picture).
 class Canvas {
  public:
+  // Throws std::invalid_argument when the sizes at the thread's density are not whole texels.
   Canvas(int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
@@ -87,7 +96,7 @@ class Canvas {
 
  private:
   int width_, height_;
-  int density_;
+  int density_, setDensity_;  // thousandths
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };

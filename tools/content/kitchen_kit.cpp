@@ -7,13 +7,15 @@
 
 namespace content::kitchen {
 
-void addPicture(std::vector<Job>& jobs, std::string file, int width, int height, Painter paint) {
+void addPicture(std::vector<Job>& jobs, std::string file, int width, int height, Painter paint,
+                double shownAt) {
   jobs.push_back({std::move(file),
                   [width, height, paint = std::move(paint)](const std::filesystem::path& path) {
                     Canvas canvas(width, height);
                     paint(canvas.cr());
                     canvas.save(path);
-                  }});
+                  },
+                  shownAt});
 }
 
 void appendCircles(cairo_t* cr, const std::vector<Circle>& circles) {

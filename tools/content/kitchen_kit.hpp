@@ -31,8 +31,10 @@ class Saved {
 
 using Painter = std::function<void(cairo_t*)>;
 
-// Adds a job that draws a picture of `width` x `height` with `paint` (picture pixels, y down).
-void addPicture(std::vector<Job>& jobs, std::string file, int width, int height, Painter paint);
+// Adds a job that draws a picture of `width` x `height` with `paint` (picture pixels, y down);
+// `shownAt`, the scale the game always shows it at, if it has one (see Job).
+void addPicture(std::vector<Job>& jobs, std::string file, int width, int height, Painter paint,
+                double shownAt = 1);
 
 struct Circle {
   double x = 0, y = 0, r = 0;

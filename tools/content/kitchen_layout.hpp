@@ -52,6 +52,9 @@ inline constexpr Size kPantryCup{78, 90};      // tacitaAlacena
 inline constexpr Size kPantryCan{72, 84};      // lechePolvoAlacena
 inline constexpr Size kPantryScoop{110, 38};   // cucharaLecheAlacena
 inline constexpr Size kPantryDoor{140, 258};   // alacenitaMilk
+// The game shows the shelf panel, and so the kShelf pictures, at this scale (FoodVobi's panel):
+// the set for large screens makes them at it.
+inline constexpr double kShelfPanelScale = 0.87;
 
 // --- Pet ---------------------------------------------------------------------------------------
 // The pet sits in the high chair, over the middle of its art; "PochinitoFood.png" is 420 wide, so

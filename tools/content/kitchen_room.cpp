@@ -653,9 +653,9 @@ CONTENT_FAMILY(kitchen_room) {
   addPicture(jobs, "alacenitaMilk.png", kPantryDoor.w, kPantryDoor.h, paintPantryDoor);
   addPicture(jobs, "refriFood.png", kFridge.w, kFridge.h, paintFridge);
   addPicture(jobs, "bgFoodEstantes.png", int(kScreenW), int(kScreenH), paintShelfBackdrop);
-  addPicture(jobs, "areaEstantes.png", kShelf.w, kShelf.h, paintShelfShadow);
-  addPicture(jobs, "estanteRefri.png", kShelf.w, kShelf.h, paintFridgeShelf);
-  addPicture(jobs, "estanteAlacena.png", kShelf.w, kShelf.h, paintPantryShelf);
+  addPicture(jobs, "areaEstantes.png", kShelf.w, kShelf.h, paintShelfShadow, kShelfPanelScale);
+  addPicture(jobs, "estanteRefri.png", kShelf.w, kShelf.h, paintFridgeShelf, kShelfPanelScale);
+  addPicture(jobs, "estanteAlacena.png", kShelf.w, kShelf.h, paintPantryShelf, kShelfPanelScale);
   // The three kitchen mouths are swapped on one sprite: one size, one centre.
   addPicture(jobs, "mouthFood.png", kMouth.w, kMouth.h, paintMouthWaiting);
   addPicture(jobs, "mouthPepe.png", kMouth.w, kMouth.h, paintMouthSucking);

@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "  --only TEXT  only the files whose names contain TEXT\n"
     "  --list       print the names of the files, one a line, and stop\n"
     "Every picture is also made at twice the size into the folder 2x/ of the output (blank\n"
-    "pictures excepted: they look the same at any size).\n"
+    "pictures excepted: they look the same at any size; one the game always shows at a fixed\n"
+    "scale is made at twice that scale).\n"
     "examples: content_gen --out build/resources\n"
     "          content_gen --out /tmp/res --only Dress --sheet /tmp/sheets\n"
     "          content_gen --from build/resources --sheet /tmp/sheets\n";
@@ -111,17 +112,19 @@ int main(int argc, char** argv) {
       std::printf("%s\n", j.job.file.c_str());
     return 0;
   }
-  // Every picture again at twice the size, into 2x/, for large screens.
+  // Every picture again at twice the size, into 2x/, for large screens (one the game shows at a
+  // fixed scale at twice that scale).
   const std::size_t ownSet = jobs.size();
   for (std::size_t i = 0; i < ownSet; ++i) {
     const std::string& file = jobs[i].job.file;
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) continue;
-    jobs.push_back({{std::string(content::kTwiceSizeFolder) + "/" + file,
-                     [make = jobs[i].job.make](const fs::path& path) {
-                       content::DensityScope twice(2);
-                       make(path);
-                     }},
-                    jobs[i].family});
+    jobs.push_back(
+        {{std::string(content::kTwiceSizeFolder) + "/" + file,
+          [make = jobs[i].job.make, shownAt = jobs[i].job.shownAt](const fs::path& path) {
+            content::DensityScope twice(2, shownAt);
+            make(path);
+          }},
+         jobs[i].family});
   }
   if (!from.empty() && !out.empty()) {
     std::fprintf(stderr, "content_gen: --from reads a folder made earlier; it excludes --out\n");

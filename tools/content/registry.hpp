@@ -13,6 +13,9 @@ namespace content {
 struct Job {
   std::string file;
   std::function<void(const std::filesystem::path& path)> make;
+  // The scale the game always shows this picture at, when it shows it at one (a panel's): the
+  // set for large screens then makes it at that scale, to be drawn one texel a window pixel.
+  double shownAt = 1;
 };
 
 using Family = void (*)(std::vector<Job>& jobs);

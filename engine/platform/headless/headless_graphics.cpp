@@ -40,8 +40,16 @@ std::shared_ptr<Texture> HeadlessGraphics::loadTexture(const std::string& path) 
 
 std::shared_ptr<Texture> HeadlessGraphics::loadTextureWithDensity(const std::string& path,
                                                                   float density) {
-  std::optional<Size> size = pngSizeOfFile(path);
-  if (!size || density <= 0) return nullptr;
+  if (density <= 0) return nullptr;
+  // A picture the generator made says its whole size, and its own density if it has one.
+  std::optional<Size> size;
+  if (std::optional<PictureInfo> info = pictureInfoOfFile(path)) {
+    size = info->full;
+    density = info->densityIn(density);
+  } else {
+    size = pngSizeOfFile(path);
+  }
+  if (!size) return nullptr;
   return std::make_shared<SizedTexture>(Size{size->width / density, size->height / density});
 }
 

@@ -199,8 +199,9 @@ std::shared_ptr<Texture> SdlGraphics::loadTextureWithDensity(const std::string& 
   if (density <= 0) return nullptr;
   std::optional<PictureInfo> info = pictureInfoOfFile(path);
   if (!info) return keep(textureOf(decodeAnyPicture(path), density));
-  // The game's own picture: its sizes and flags at once, its pixels from a worker. A blank
-  // picture or one of one colour needs no pixels at all.
+  // The game's own picture: its sizes, flags and density (its own, if the set's is not) at once,
+  // its pixels from a worker. A blank picture or one of one colour needs no pixels at all.
+  density = info->densityIn(density);
   const PixelRect trim{info->x, info->y, info->w, info->h};
   std::shared_ptr<PendingPixels> pending;
   if (!info->blank() && !info->uniform) {
@@ -509,7 +510,10 @@ bool SdlGraphics::mapQuad(const DrawQuad& q, MappedQuad& out) const {
   Affine transform = q.transform;
   if (const float d = t->density(); d != 1) {
     out.source = {q.source.x * d, q.source.y * d, q.source.width * d, q.source.height * d};
-    transform = transform * Affine{1 / d, 0, 0, 1 / d, 0, 0};
+    // Divided rather than multiplied by 1 / d: a picture made at the scale it is shown at
+    // (1.74 texels a picture pixel, shown at 2 x 0.87) then maps one texel to a pixel exactly.
+    transform = {transform.a / d, transform.b / d, transform.c / d,
+                 transform.d / d, transform.tx,    transform.ty};
   }
   out.toTarget = pictureToTarget(transform, out.source, q.flipX, q.flipY, viewSize().height);
   out.paint = {q.color.r, q.color.g, q.color.b, q.alpha, q.additive};

@@ -37,7 +37,9 @@ TEST(ContentFiles, EveryListedFileIsGenerated) {
 namespace {
 
 // Large screens show the set made at twice the size: every picture with any ink has its copy
-// there, twice as wide and high, and blank ones (the same at any size) have none.
+// there, twice as wide and high, and blank ones (the same at any size) have none. One the game
+// always shows at a fixed scale is made at twice that scale, and its information says that
+// density: it is exactly that many times as wide and high.
 TEST(ContentFiles, EveryPictureWithInkHasACopyAtTwiceTheSize) {
   namespace fs = std::filesystem;
   const fs::path own(VOBI_RESOURCES_DIR), twice = own / "2x";
@@ -54,8 +56,10 @@ TEST(ContentFiles, EveryPictureWithInkHasACopyAtTwiceTheSize) {
     }
     ++copies;
     const auto big = content_test::pngSize("2x/" + name);
-    if (big.first != 2 * size.first || big.second != 2 * size.second)
-      wrong.push_back(name + " is not twice the size");
+    const auto info = engine::pictureInfoOfFile((twice / name).string());
+    const long long density = info ? info->densityThousandths.value_or(2000) : 0;
+    if (big.first * 1000LL != density * size.first || big.second * 1000LL != density * size.second)
+      wrong.push_back(name + " is not its density's size");
   }
   EXPECT_GT(copies, pictures / 2);
   std::string sample;

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/data/png_header.hpp"
+#include "engine/platform/headless/headless_graphics.hpp"
 #include "engine/platform/sdl/picture_decoder.hpp"
 #include "engine/platform/sdl/picture_loader.hpp"
 #include "engine/platform/sdl/sdl_graphics.hpp"
@@ -26,9 +28,12 @@ void putWord(unsigned char* at, std::uint32_t v) {
     at[i] = static_cast<unsigned char>(v >> (24 - 8 * i));
 }
 
-// The picture information, as the generator writes it in its chunk.
-std::vector<unsigned char> infoBody(std::uint32_t fullW, std::uint32_t fullH, PixelRect box) {
-  std::vector<unsigned char> body(29, 0);
+// The picture information, as the generator writes it in its chunk (with the picture's own
+// density, in thousandths, when it has one).
+std::vector<unsigned char> infoBody(std::uint32_t fullW, std::uint32_t fullH, PixelRect box,
+                                    std::optional<std::uint32_t> density = std::nullopt) {
+  std::vector<unsigned char> body(density ? 33 : 29, 0);
+  if (density) putWord(body.data() + 29, *density);
   const std::uint32_t words[] = {fullW,
                                  fullH,
                                  static_cast<std::uint32_t>(box.x),
@@ -172,6 +177,102 @@ TEST_F(PictureFiles, PictureInformationThatDoesNotFitItsFileIsIgnored) {
     if (info) {
       EXPECT_EQ(pngSizeOfFile(file.string()), (Size{float(c.fullW), float(c.fullH)}));
     }
+  }
+}
+
+TEST_F(PictureFiles, APictureOfADensityOfItsOwnSaysItInALongerChunk) {
+  std::vector<std::uint32_t> px(200, 0xFF102030u);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> body;
+    bool valid;
+    std::optional<int> density;
+    Size full;
+  };
+  std::vector<unsigned char> longer = infoBody(20, 10, {0, 0, 20, 10});
+  longer.resize(31);
+  const Case cases[] = {
+      {"the set's density, as before",
+       infoBody(20, 10, {0, 0, 20, 10}),
+       true,
+       std::nullopt,
+       {20, 10}},
+      {"a density of its own", infoBody(20, 10, {0, 0, 20, 10}, 1740), true, 1740, {20, 10}},
+      {"a cropped file of a density of its own",
+       infoBody(34, 22, {5, 6, 20, 10}, 1740),
+       true,
+       1740,
+       {34, 22}},
+      {"a density of 0", infoBody(20, 10, {0, 0, 20, 10}, 0), false, std::nullopt, {20, 10}},
+      {"a chunk of another size", longer, false, std::nullopt, {20, 10}},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir_ / "dense.png";
+    writePng(file, 20, 10, px, c.body);
+    auto info = pictureInfoOfFile(file.string());
+    ASSERT_EQ(info.has_value(), c.valid) << c.what;
+    EXPECT_EQ(pngSizeOfFile(file.string()), c.full) << c.what;  // else read as a plain PNG
+    if (!info) continue;
+    EXPECT_EQ(info->densityThousandths, c.density) << c.what;
+    EXPECT_EQ(info->densityIn(2), c.density ? 1.74f : 2.0f) << c.what;
+  }
+}
+
+// The kitchen's shelves are shown inside a panel at 0.87: the set for large screens has them at
+// 1.74 texels a picture pixel, which both backends load at the pictures' own size, and which
+// the window of that set draws one texel a pixel, neither stretched nor shifted.
+TEST_F(PictureFiles, PicturesMadeAtTheScaleTheyAreShownAtLoadAtTheirSizeAndDrawUnstretched) {
+  auto sdl = SdlGraphics::createOffscreen(64, 48);
+  auto reference = SdlGraphics::createOffscreen(64, 48);
+  HeadlessGraphics headless({64, 48});
+  const Color4B clear{40, 80, 120, 255};
+  for (const char* name : {"areaEstantes.png", "estanteRefri.png", "estanteAlacena.png"}) {
+    const std::string own = std::string(VOBI_RESOURCES_DIR) + "/" + name;
+    const std::string dense = std::string(VOBI_RESOURCES_DIR) + "/2x/" + name;
+    const auto info = pictureInfoOfFile(dense);
+    ASSERT_TRUE(info && info->densityThousandths) << dense;
+    EXPECT_EQ(*info->densityThousandths, 1740) << dense;
+    const Size size = pngSizeOfFile(own).value_or(Size{});
+    EXPECT_EQ(size, (Size{1000, 700})) << own;
+    auto drawn = sdl->loadTextureWithDensity(dense, 2);
+    auto sized = headless.loadTextureWithDensity(dense, 2);
+    ASSERT_TRUE(drawn && sized) << dense;
+    EXPECT_EQ(drawn->size(), size) << dense;
+    EXPECT_EQ(sized->size(), size) << dense;
+
+    // Scaled as the game scales it (the panel's 0.87 over the sprite's 2), with the texel
+    // (838, 585) of the whole picture at the target's top-left pixel.
+    DrawQuad q;
+    q.texture = drawn.get();
+    q.source = {0, 0, 1000, 700};
+    q.transform = Affine{0.87f, 0, 0, 0.87f, -838, -585} * Affine{2, 0, 0, 2, 0, 0};
+    sdl->resetStats();
+    sdl->beginFrame(clear);
+    sdl->drawQuad(q);
+    sdl->endFrame();
+    EXPECT_EQ(sdl->stats().copies, 1) << dense;
+    EXPECT_EQ(sdl->stats().stretches, 0) << dense;
+    // The same texels as a picture of density 1, drawn at its own size, show the same pixels.
+    const auto texels = decodeGeneratedPicture(dense, *info);
+    ASSERT_TRUE(texels) << dense;
+    auto plain = reference->makeTexture(info->w, info->h, *texels);
+    ASSERT_TRUE(plain) << dense;
+    reference->beginFrame(clear);
+    reference->drawQuad(
+        {plain.get(),
+         {0, 0, float(info->w), float(info->h)},
+         Affine::translation(float(info->x - 838), float(48 - info->h + 585 - info->y))});
+    reference->endFrame();
+    int shown = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Color4B got = sdl->pixelAt(x, y), want = reference->pixelAt(x, y);
+        ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+            << dense << " at " << x << "," << y;
+        if (got.r != clear.r || got.g != clear.g || got.b != clear.b) ++shown;
+      }
+    }
+    EXPECT_GT(shown, 64 * 48 / 2) << dense;  // the picture, not the clear
   }
 }
 
