@@ -443,18 +443,11 @@ void SdlGraphics::keepComposite(const std::optional<std::uint32_t>& clear, std::
 }
 
 void SdlGraphics::restoreComposite(const Composite& from) {
-  const bool whole = std::any_of(drawnOver_.begin(), drawnOver_.end(), [&](const PixelBox& b) {
-    return b.x0 <= 0 && b.y0 <= 0 && b.x1 >= from.width && b.y1 >= from.height;
-  });
-  if (from.id == shown_ && !whole)
-    copyCompositeBoxes(from);
-  else
+  if (from.id != shown_) {
     copyComposite(from);
-}
-
-void SdlGraphics::copyCompositeBoxes(const Composite& from) {
-  if (drawnOver_.empty()) return;
-  // Row by row, the boxes' spans joined where they touch: each pixel copied once.
+    return;
+  }
+  // Row by row, the spans of the boxes joined where they touch or overlap.
   std::sort(drawnOver_.begin(), drawnOver_.end(),
             [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
   int top = from.height, bottom = 0;
@@ -462,28 +455,36 @@ void SdlGraphics::copyCompositeBoxes(const Composite& from) {
     top = std::min(top, b.y0);
     bottom = std::max(bottom, b.y1);
   }
-  const PixelTarget t = pixels();
-  double copied = 0;
+  struct Span {
+    int y, x0, x1;
+  };
+  std::vector<Span> spans;
+  double area = 0;
   for (int y = top; y < bottom; ++y) {
-    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
-    const std::uint32_t* kept = from.pixels.data() + static_cast<std::size_t>(y) * from.width;
-    int x0 = 0, x1 = 0;  // the span being joined
-    auto copy = [&] {
-      if (x1 <= x0) return;
-      std::memcpy(row + x0, kept + x0, static_cast<std::size_t>(x1 - x0) * 4);
-      copied += x1 - x0;
-    };
+    Span joined{y, 0, 0};
     for (const PixelBox& b : drawnOver_) {
       if (y < b.y0 || y >= b.y1) continue;
-      if (b.x0 > x1) {
-        copy();
-        x0 = b.x0;
+      if (b.x0 > joined.x1) {
+        if (joined.x1 > joined.x0) spans.push_back(joined);
+        joined.x0 = b.x0;
       }
-      x1 = std::max(x1, b.x1);
+      joined.x1 = std::max(joined.x1, b.x1);
     }
-    copy();
+    if (joined.x1 > joined.x0) spans.push_back(joined);
   }
-  account({0, copied});
+  for (const Span& s : spans)
+    area += s.x1 - s.x0;
+  // Most of the window: one copy of it all streams faster than many pieces.
+  if (area > 0.6 * from.width * from.height) {
+    copyComposite(from);
+    return;
+  }
+  const PixelTarget t = pixels();
+  for (const Span& s : spans)
+    std::memcpy(t.pixels + static_cast<std::ptrdiff_t>(s.y) * t.stride + s.x0,
+                from.pixels.data() + static_cast<std::size_t>(s.y) * from.width + s.x0,
+                static_cast<std::size_t>(s.x1 - s.x0) * 4);
+  account({0, area});
 }
 
 void SdlGraphics::drawnOver(const PixelBox& box) {

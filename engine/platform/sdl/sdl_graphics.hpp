@@ -185,7 +185,6 @@ class SdlGraphics final : public Graphics, public Renderer {
   // holds it already underneath.
   void restoreComposite(const Composite& from);
   void copyComposite(const Composite& from);
-  void copyCompositeBoxes(const Composite& from);
   // A box drawn into (target pixels) while the target holds a composite under it.
   void drawnOver(const PixelBox& box);
   // A quad in texels: its texture, source, mapping onto the target and paint.
