@@ -196,7 +196,12 @@ json inChild(Work work) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   json out = json::parse(text, nullptr, false);
-  if (out.is_discarded()) return {{"error", "the round ended without a result"}};
+  if (out.is_discarded()) {
+    std::string how = "the round ended without a result";
+    if (WIFSIGNALED(status)) how += " (signal " + std::to_string(WTERMSIG(status)) + ")";
+    if (WIFEXITED(status)) how += " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+    return {{"error", how}};
+  }
   return out;
 }
 

@@ -426,10 +426,14 @@ void gatherScalar(const std::uint32_t* box, int stride, std::int64_t u, std::int
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same eight texels a time with the processor's gathering loads, in 16.16 fixed point
 // (the box is far less than 32768 texels on a side; each call starts again from the exact
-// position, so the shorter fraction loses next to nothing over a few hundred steps).
-__attribute__((target("avx2"))) void gatherAvx2(const std::uint32_t* box, int stride,
-                                                std::int64_t u, std::int64_t v, std::int64_t du,
-                                                std::int64_t dv, int len, std::uint32_t* out) {
+// position, so the shorter fraction loses next to nothing over a few hundred steps). The
+// shorter steps drift a little from the exact ones, which may take a position that ends a
+// hair inside the box's edge a hair outside it: each is kept to the box's `width` x `height`
+// texels, so nothing outside it is ever read.
+__attribute__((target("avx2"))) void gatherAvx2(const std::uint32_t* box, int stride, int width,
+                                                int height, std::int64_t u, std::int64_t v,
+                                                std::int64_t du, std::int64_t dv, int len,
+                                                std::uint32_t* out) {
   const auto u16 = static_cast<std::int32_t>(u >> 16), v16 = static_cast<std::int32_t>(v >> 16);
   const auto du16 = static_cast<std::int32_t>(du >> 16), dv16 = static_cast<std::int32_t>(dv >> 16);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -439,10 +443,15 @@ __attribute__((target("avx2"))) void gatherAvx2(const std::uint32_t* box, int st
       _mm256_add_epi32(_mm256_set1_epi32(v16), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv16)));
   const __m256i stepU = _mm256_set1_epi32(du16 * 8), stepV = _mm256_set1_epi32(dv16 * 8);
   const __m256i rowLength = _mm256_set1_epi32(stride);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lastColumn = _mm256_set1_epi32(width - 1), lastRow = _mm256_set1_epi32(height - 1);
   int i = 0;
   for (; i + 8 <= len; i += 8) {
-    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), rowLength),
-                                           _mm256_srai_epi32(vu, 16));
+    const __m256i column =
+        _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vu, 16), zero), lastColumn);
+    const __m256i row =
+        _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), zero), lastRow);
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(row, rowLength), column);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                         _mm256_i32gather_epi32(reinterpret_cast<const int*>(box), index, 4));
     vu = _mm256_add_epi32(vu, stepU);
@@ -453,16 +462,19 @@ __attribute__((target("avx2"))) void gatherAvx2(const std::uint32_t* box, int st
 
 #endif
 
-void gatherInside(const std::uint32_t* box, int stride, std::int64_t u, std::int64_t v,
-                  std::int64_t du, std::int64_t dv, int len, std::uint32_t* out) {
+void gatherInside(const std::uint32_t* box, int stride, int width, int height, std::int64_t u,
+                  std::int64_t v, std::int64_t du, std::int64_t dv, int len, std::uint32_t* out) {
 #if defined(__x86_64__) && defined(__GNUC__)
   // Steps of up to 64 texels a pixel keep the 16.16 positions in range.
   constexpr std::int64_t kFar = std::int64_t{64} << 32;
   if (kAvx2 && du < kFar && du > -kFar && dv < kFar && dv > -kFar && (u >> 32) < 32768 &&
       (v >> 32) < 32768) {
-    gatherAvx2(box, stride, u, v, du, dv, len, out);
+    gatherAvx2(box, stride, width, height, u, v, du, dv, len, out);
     return;
   }
+#else
+  (void)width;
+  (void)height;
 #endif
   gatherScalar(box, stride, u, v, du, dv, len, out);
 }
@@ -624,8 +636,8 @@ RasterCount drawPicture(const PixelTarget& target, const PixelBox& clip,
         const std::int64_t lastU = fu + stepU * (len - 1), lastV = fv + stepV * (len - 1);
         if (std::min(fu, lastU) >= uLo && std::max(fu, lastU) < uHi + (std::int64_t{1} << 32) &&
             std::min(fv, lastV) >= vLo && std::max(fv, lastV) < vHi + (std::int64_t{1} << 32)) {
-          gatherInside(picture.pixels, static_cast<int>(picture.stride), fu - uLo, fv - vLo, stepU,
-                       stepV, len, buffer);
+          gatherInside(picture.pixels, static_cast<int>(picture.stride), picture.trim.w,
+                       picture.trim.h, fu - uLo, fv - vLo, stepU, stepV, len, buffer);
           fu += stepU * len;
           fv += stepV * len;
         } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -250,6 +251,52 @@ TEST(Raster, UprightStretchedPicturesShowTheTexelUnderEachPixelCentreExactly) {
       }
     }
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+// Turned pictures read their texels eight at a time in a shorter fixed point whose steps drift
+// a little from the exact ones: whatever the turn, scale and place, every drawn pixel shows the
+// texel under its centre or a neighbour of it, never one from elsewhere in the picture (nor,
+// for the sanitizer build to see, from outside it). Each texel's colour says where it is.
+TEST(Raster, TurnedPicturesShowTheTexelUnderEachPixelOrANeighbourAtAnyTurn) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> turn(0, 2 * M_PI), scale(0.5, 2), fraction(0, 1);
+  constexpr int kW = 260, kH = 260;
+  std::vector<std::uint32_t> target(static_cast<std::size_t>(kW) * kH);
+  for (int round = 0; round < 1500; ++round) {
+    const int w = 40 + round % 61, h = 30 + round % 67;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        texels[static_cast<std::size_t>(y) * w + x] =
+            0xFF000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
+    const RasterPicture picture{texels.data(), w, {0, 0, w, h}, w, h, true};
+    // Turned about its centre, placed at any fraction of a pixel in the middle of the target.
+    const double a = turn(rng), s = scale(rng);
+    const double tx = 130 + fraction(rng) - s * (std::cos(a) * w - std::sin(a) * h) / 2;
+    const double ty = 130 + fraction(rng) - s * (std::sin(a) * w + std::cos(a) * h) / 2;
+    const Affine g{static_cast<float>(s * std::cos(a)),
+                   static_cast<float>(s * std::sin(a)),
+                   static_cast<float>(-s * std::sin(a)),
+                   static_cast<float>(s * std::cos(a)),
+                   static_cast<float>(tx),
+                   static_cast<float>(ty)};
+    std::fill(target.begin(), target.end(), 0u);
+    drawPicture({target.data(), kW, kH, kW}, {0, 0, kW, kH}, picture,
+                {0, 0, static_cast<float>(w), static_cast<float>(h)}, g, Paint{});
+    const double det = double(g.a) * g.d - double(g.b) * g.c;
+    for (int py = 0; py < kH; ++py) {
+      for (int px = 0; px < kW; ++px) {
+        const std::uint32_t p = target[static_cast<std::size_t>(py) * kW + px];
+        if (p == 0) continue;
+        // The texel under the pixel's centre, exactly.
+        const double cx = px + 0.5 - g.tx, cy = py + 0.5 - g.ty;
+        const double u = (g.d * cx - g.c * cy) / det, v = (-g.b * cx + g.a * cy) / det;
+        const int x = static_cast<int>(p & 0xFFF), y = static_cast<int>((p >> 12) & 0xFFF);
+        ASSERT_LE(std::abs(x - std::floor(u)), 1) << "round " << round << " at " << px << "," << py;
+        ASSERT_LE(std::abs(y - std::floor(v)), 1) << "round " << round << " at " << px << "," << py;
+      }
+    }
   }
 }
 
