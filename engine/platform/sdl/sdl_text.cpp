@@ -144,28 +144,21 @@ Size measureText(FontLibrary& fonts, const std::string& utf8, const TextStyle& s
 
 TextPixels layoutText(FontLibrary& fonts, const std::string& utf8, const TextStyle& style) {
   TextPixels out;
-  bool boxed = style.dimensions.width > 0 && style.dimensions.height > 0;
+  // The size is measureText's, so that what is measured is what is drawn.
+  out.size = measureText(fonts, utf8, style);
+  const bool boxed = style.dimensions.width > 0 && style.dimensions.height > 0;
   TTF_Font* font = fonts.font(style.fontFile, FontLibrary::pointSize(style.size));
-  if (!font) {
-    out.size = boxed ? style.dimensions : Size{};
-    return out;
-  }
+  if (!font) return out;
   const int height = TTF_FontHeight(font);
   const int skip = TTF_FontLineSkip(font);
   std::vector<std::string> lines;
-  int boxW = 0, boxH = 0;
+  const int boxW = static_cast<int>(std::ceil(out.size.width));
+  const int boxH = static_cast<int>(std::ceil(out.size.height));
   if (boxed) {
-    boxW = static_cast<int>(std::ceil(style.dimensions.width));
-    boxH = static_cast<int>(std::ceil(style.dimensions.height));
     for (const std::string& p : splitLines(utf8))
       wrapParagraph(font, p, boxW, lines);
-    out.size = style.dimensions;
   } else {
     lines = splitLines(utf8);
-    for (const std::string& line : lines)
-      boxW = std::max(boxW, widthOf(font, line));
-    boxH = height + skip * static_cast<int>(lines.size() - 1);
-    out.size = {static_cast<float>(boxW), static_cast<float>(boxH)};
   }
   bool anything = std::any_of(lines.begin(), lines.end(), [](auto& l) { return !l.empty(); });
   if (!anything || boxW <= 0 || boxH <= 0) return out;
